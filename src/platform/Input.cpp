@@ -1,0 +1,7 @@
+#include "platform/Input.h"
+
+namespace pawpath::platform {
+
+void Input::ProcessFrame(Scene&) {}
+
+}  // namespace pawpath::platform

@@ -1,0 +1,61 @@
+#include "platform/Scene.h"
+
+namespace pawpath::platform {
+
+Scene* Scene::current = nullptr;
+
+Scene::Scene() { current = this; }
+
+Scene::~Scene() {
+    // Routines first: their frames may hold handles into components.
+    routines.StopAll();
+    objects.clear();
+    if (current == this) current = nullptr;
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(name), parent));
+    return *objects.back();
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (const auto& o : objects) {
+        if (o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+void Scene::Register(Component& c) {
+    components.push_back(&c);
+    unstarted.push_back(&c);
+}
+
+void Scene::StartNewComponents() {
+    // A Start may create more components; they start in this same pass.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < unstarted.size(); ++i) {
+        Component* c = unstarted[i];
+        if (c->IsActiveAndEnabled()) {
+            c->started = true;
+            c->Start();
+        } else {
+            unstarted[kept++] = c;
+        }
+    }
+    unstarted.resize(kept);
+}
+
+void Scene::Step(double rawSeconds) {
+    current = this;
+    time.Advance(rawSeconds);
+    input.ProcessFrame(*this);
+    StartNewComponents();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components[i];
+        if (c->started && c->IsActiveAndEnabled()) c->Update();
+    }
+    routines.ResumeDue();
+}
+
+}  // namespace pawpath::platform

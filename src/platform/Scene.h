@@ -1,0 +1,56 @@
+// The one scene: owns every object for the life of the program and runs the
+// frame in a fixed order: input, Start of new components, Update, routines.
+// Drawing is the backend's, after Step.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+namespace pawpath::platform {
+
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene most recently made; static helpers (tweens) reach time through it.
+    static Scene* Current() { return current; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<std::unique_ptr<GameObject>>& GetObjects() const { return objects; }
+    GameObject* Find(const std::string& name) const;
+
+    // One frame that lasted `rawSeconds` of real time.
+    void Step(double rawSeconds);
+
+    RoutineScheduler& GetRoutines() { return routines; }
+    Input& GetInput() { return input; }
+
+    Time time;
+    Random random;
+    Services services;
+
+private:
+    friend class GameObject;
+    void Register(Component& c);
+    void StartNewComponents();
+
+    static Scene* current;
+    RoutineScheduler routines{time};
+    Input input;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> components;  // every component, in creation order
+    std::vector<Component*> unstarted;
+};
+
+}  // namespace pawpath::platform
