@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Fresh Debian 12 machine to a full test run: installs what is missing, builds
+# the debug configuration with warnings as errors, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset debug -DPAWPATH_WERROR=ON >/dev/null
+cmake --build --preset debug -j"$(nproc)"
+ctest --preset debug -j"$(nproc)" --timeout 600
