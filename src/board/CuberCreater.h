@@ -1,0 +1,75 @@
+// The board builder: the cell positions, the 144 tile objects it makes once
+// and relabels for every level, and the generator of a level's layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/Grid.h"
+#include "board/Vec2.h"
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+
+namespace pawpath::platform {
+class GameObject;
+class Scene;
+}  // namespace pawpath::platform
+
+namespace pawpath {
+
+class Tile;
+
+class CuberCreater : public platform::Component {
+public:
+    using TileTemplate = std::function<platform::GameObject&(platform::Scene&, platform::GameObject*)>;
+
+    // Builds one tile object; the object must carry a Tile.
+    TileTemplate tilePrefabs;
+    std::int32_t numberCol = 11;  // ring included
+    std::int32_t numberRow = 18;  // ring included
+    Grid<Tile*> listTileScript;          // the tile standing in each cell; ring cells hold none
+    Grid<platform::Vector2> listPos;     // each cell's position in the board frame
+    float disX = 1.0f;                   // from one row to the next, along x
+    float disY = 1.0f;                   // from one column to the next, along y
+
+    CuberCreater();
+
+    // Makes the cell positions and the tile objects, then lays out level 1.
+    // Runs once: the tiles live as long as the scene.
+    void CreateTile();
+
+    // Generates a new layout for the level and labels every tile with it.
+    // Restoring a saved board (isLoadFromSave) is not supported yet: the flag
+    // is accepted and a new board is dealt either way.
+    void ResetFromLevel(int currenrLevel, bool isLoadFromSave);
+
+private:
+    friend class CuberCreaterInspector;  // tests and benchmarks drive the generator directly
+
+    // One pair placed on purpose to be easy: side by side, or on one outer line.
+    struct PlantedPair {
+        Vec2 first;
+        Vec2 second;
+        std::int32_t kind = 0;
+        bool onEdge = false;
+    };
+
+    void InstantNewTile(platform::Vector2 pos, int row, int col);
+
+    void RandomMap(int currenrLevel);
+    int GetRandListInsize(const Grid<bool>& grid, const std::vector<Vec2>& listInsize);
+    Vec2 GetRandAroud(const Grid<bool>& grid, int rPos, int cPos);
+    Vec2 GetRandListOutsize(const std::vector<Vec2>& listOutsize);
+    Vec2 GetRandRandomPos(int indexTile, const Grid<bool>& grid, std::vector<Vec2>& listTileRandom);
+    bool IsNearAroundAndEdge(const Grid<bool>& grid, const Vec2& pos, int indexTile) const;
+    bool IsFullAround(const Grid<bool>& grid, const Vec2& pos) const;
+
+    Grid<std::int32_t> gridIndex;  // the kinds of the last generated layout
+    std::array<std::int32_t, 4> DR;  // neighbour order: left, right, up, down
+    std::array<std::int32_t, 4> DC;
+    std::vector<PlantedPair> plantedPairs;  // of the last generation, for inspection
+};
+
+}  // namespace pawpath

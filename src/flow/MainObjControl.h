@@ -1,0 +1,28 @@
+// The scene-wide holder of the world objects: every part reaches the board
+// builder and the rules object through MainObjControl::Instant().
+#pragma once
+
+#include "platform/Component.h"
+
+namespace pawpath {
+
+class CuberCreater;
+class TypeAction;
+
+class MainObjControl : public platform::Component {
+public:
+    CuberCreater* cubeCreater = nullptr;
+    TypeAction* typeAction = nullptr;
+
+    ~MainObjControl() override;
+
+    // The holder of the scene made last; none before one is created.
+    static MainObjControl* Instant() { return main; }
+
+    void Awake() override;
+
+private:
+    static MainObjControl* main;
+};
+
+}  // namespace pawpath

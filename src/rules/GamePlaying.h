@@ -1,0 +1,91 @@
+// The rules object: the selection, the occupancy of every cell and the pair
+// counters of the level, and the search for a path of at most two turns
+// through empty cells that joins two tiles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "board/Grid.h"
+#include "board/Vec2.h"
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+#include "platform/Vector4.h"
+#include "rules/LPath.h"
+
+namespace pawpath {
+
+class CuberCreater;
+class FaceCrt;
+class TypeAction;
+
+class GamePlaying : public platform::Component {
+public:
+    CuberCreater* cuberCreater = nullptr;  // wired in the scene
+    std::optional<Vec2> pos1;              // the selected cell
+    std::optional<Vec2> pos2;              // the second tapped cell, while its pair is resolved
+    std::int32_t row = 0;                  // board size, ring included
+    std::int32_t col = 0;
+    Grid<bool> map;                        // true where a live tile stands and blocks paths
+    bool isGameOver = false;
+    bool isPause = false;
+    std::int32_t winValue = 0;             // pairs to remove to win the level
+    std::int32_t checkType = 1;            // the level's movement type, 1 to 7
+    platform::Vector4 rectView;            // the drawn path is kept inside this rectangle
+    std::int32_t centerCol = 0;
+    std::int32_t centerRow = 0;
+
+    // Scratch state of the most recent search; read it before the next one.
+    Vec2 POS1_SAVE;                        // start cell of the last marking
+    Grid<Vec2> SHIT_ROOT_POS;              // per marked cell: R = -1 if reached straight, else the turning cell
+    Grid<bool> SHIT;                       // cells the start reaches with at most one turn
+    Vec2 POS_SAVE_MIDDLE;                  // where the scan from the target met a mark
+    std::optional<Vec2> CheckShit_Fast_temp;
+
+    std::int32_t tcount = 0;               // live tiles seen by the last availability check
+    std::optional<Vec2> HINT_POS0;
+    std::optional<Vec2> HINT_POS1;
+    std::optional<Vec2> found0;            // the pair shown as a hint
+    std::optional<Vec2> found1;
+    platform::Vector2 fixCenterTile;       // picture offset added to cell positions for markers and lines
+    TypeAction* typeAction = nullptr;
+    std::array<std::int32_t, 4> DX{0, 0, -1, 1};  // column step of direction i
+    std::array<std::int32_t, 4> DY{-1, 1, 0, 0};  // row step of direction i
+    std::array<std::int32_t, 2> D{-1, 1};
+    FaceCrt* faceCrt = nullptr;            // the selection and hint markers
+    std::int32_t number = 0;               // pairs removed so far
+
+    // Once, after the board's tiles exist: sizes and makes the grids. The
+    // picture offset fixCenterTile stays (0, 0) while tiles have no picture.
+    void PreLoad();
+    // Before every level: nothing selected, nothing removed, every playable
+    // cell occupied.
+    void Reset();
+
+    // --- Path search. Each search overwrites the scratch state above.
+
+    void ResetShit();
+    // Marks the start cell and every empty cell it reaches with at most one turn.
+    void SetShit(const Vec2& v, bool isneedtotrack);
+    void SetShitHorizontal(const Vec2& v, bool isneedtotrack);
+    void SetShitVerticle(const Vec2& v, bool isneedtotrack);
+    // Scans straight from the target for a marked cell, 24 cells at most per
+    // direction. With is_find_best_way a meeting that makes a path of at most
+    // one turn is preferred over the first one met.
+    bool CheckShit_Fast(const Vec2& v, bool is_find_best_way);
+    // The scan for the player's pair: a pair in one row or column looks along
+    // its line first, so a clear straight line is drawn as such. pos1 must be
+    // the start cell of the current marking.
+    bool CheckShit_Slow(const Vec2& v);
+    // One straight scan of at most 19 cells; dx steps rows and dy columns.
+    bool CheckShit_Slow_Child(const Vec2& v, int dx, int dy);
+    // Runs a scan and, when it meets, builds the path from the marking's start to v.
+    std::optional<LPath> CheckShit(const Vec2& v, bool is_slow);
+    // The whole test for one pair; pos1 must be v0. Allocates nothing.
+    std::optional<LPath> CheckpairOnly(const Vec2& v0, const Vec2& v1);
+    // Along the row when both cells share one, else along the column.
+    std::int32_t GetDistance(const Vec2& disVec1, const Vec2& disVec2) const;
+};
+
+}  // namespace pawpath
