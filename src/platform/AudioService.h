@@ -1,5 +1,6 @@
 // Sound output: clips loaded or registered once, sources that play them, and
 // the listener volume that scales everything (the game's sound switch).
+// Clips live as long as the service; asking again for a known name gives the same clip.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,29 @@
+#include "platform/headless/HeadlessAudioSource.h"
+
+#include <algorithm>
+
+#include "platform/AudioClip.h"
+#include "platform/headless/HeadlessAudioService.h"
+
+namespace pawpath::platform {
+
+void HeadlessAudioSource::SetClip(const AudioClip* newClip) {
+    if (newClip != clip) playing = false;
+    clip = newClip;
+}
+
+void HeadlessAudioSource::Play() {
+    if (!clip) return;
+    playing = true;
+    startedAt = service.clock.Now();
+    service.played.push_back({clip->GetName(), startedAt, volume, service.listenerVolume, loop});
+}
+
+bool HeadlessAudioSource::IsPlaying() const {
+    if (!playing || !clip) return false;
+    return loop || service.clock.Now() < startedAt + clip->GetLength();
+}
+
+void HeadlessAudioSource::SetVolume(float v) { volume = std::clamp(v, 0.0f, 1.0f); }
+
+}  // namespace pawpath::platform
