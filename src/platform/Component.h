@@ -31,6 +31,11 @@ public:
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
+    // The window lost or regained the keyboard focus (another window in front).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // The application went to the background (minimised, phone home button)
+    // or came back; a game pauses and saves here.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;

@@ -58,4 +58,20 @@ void Scene::Step(double rawSeconds) {
     routines.ResumeDue();
 }
 
+void Scene::SendApplicationFocus(bool hasFocus) {
+    current = this;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (components[i]->IsActiveAndEnabled()) components[i]->OnApplicationFocus(hasFocus);
+    }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    current = this;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (components[i]->IsActiveAndEnabled()) components[i]->OnApplicationPause(paused);
+    }
+}
+
 }  // namespace pawpath::platform

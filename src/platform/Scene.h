@@ -33,6 +33,11 @@ public:
     // One frame that lasted `rawSeconds` of real time.
     void Step(double rawSeconds);
 
+    // Backend side, between frames: tell every active component that the
+    // application lost or regained focus, or went to or came back from the background.
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+
     RoutineScheduler& GetRoutines() { return routines; }
     Input& GetInput() { return input; }
 
