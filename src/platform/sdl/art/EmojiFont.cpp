@@ -1,0 +1,69 @@
+#include "platform/sdl/art/EmojiFont.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+namespace pawpath::platform {
+
+struct EmojiFont::Handle {
+    TTF_Font* font = nullptr;
+    bool ttfStarted = false;
+    ~Handle() {
+        if (font) TTF_CloseFont(font);
+        if (ttfStarted) TTF_Quit();
+    }
+};
+
+EmojiFont::EmojiFont() = default;
+EmojiFont::~EmojiFont() = default;
+
+bool EmojiFont::Open(const std::string& path) {
+    handle = std::make_unique<Handle>();
+    if (TTF_Init() != 0) {
+        lastError = std::string("TTF_Init failed: ") + TTF_GetError();
+        return false;
+    }
+    handle->ttfStarted = true;
+    // The font has a single bitmap strike; the size asked for only has to be
+    // accepted, the bitmap comes back at its native size anyway.
+    handle->font = TTF_OpenFont(path.c_str(), 109);
+    if (!handle->font) {
+        lastError = "cannot open emoji font " + path + ": " + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+PixelImage EmojiFont::Render(char32_t codepoint) {
+    if (!handle || !handle->font) return {};
+    if (!TTF_GlyphIsProvided32(handle->font, codepoint)) {
+        lastError = "glyph not in font";
+        return {};
+    }
+    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(handle->font, codepoint, SDL_Color{255, 255, 255, 255});
+    if (!glyph) {
+        lastError = std::string("glyph render failed: ") + TTF_GetError();
+        return {};
+    }
+    // RGBA32 is byte order R, G, B, A on every host, which is PixelImage's layout.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyph);
+    if (!rgba) {
+        lastError = std::string("surface conversion failed: ") + SDL_GetError();
+        return {};
+    }
+    PixelImage image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(image.Data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace pawpath::platform

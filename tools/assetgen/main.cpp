@@ -1,0 +1,72 @@
+// The build-time asset generator: draws the tile sheet, the interface art and
+// the backdrop, synthesises the sounds, all from the recipes in assets/.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AnimalList.h"
+#include "FloatImage.h"
+#include "Palette.h"
+#include "TileSheetBuilder.h"
+#include "platform/sdl/art/EmojiFont.h"
+
+namespace {
+
+struct Options {
+    std::string recipes;
+    std::string out;
+    std::string emojiFont;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key == "--recipes") options.recipes = argv[i + 1];
+        else if (key == "--out") options.out = argv[i + 1];
+        else if (key == "--emoji-font") options.emojiFont = argv[i + 1];
+        else return false;
+    }
+    return !options.recipes.empty() && !options.out.empty() && !options.emojiFont.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace pawpath;
+    using namespace pawpath::assetgen;
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: pawpath_assetgen --recipes DIR --out DIR --emoji-font FILE\n");
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        std::filesystem::create_directories(options.out);
+        const Palette palette = Palette::Load(options.recipes + "/palette.json");
+        const std::vector<Animal> animals = AnimalList::Load(options.recipes + "/animals.txt");
+
+        platform::EmojiFont font;
+        if (!font.Open(options.emojiFont)) throw std::runtime_error(font.LastError());
+        std::vector<FloatImage> pictures;
+        for (const Animal& animal : animals) {
+            const platform::PixelImage glyph = font.Render(animal.codepoint);
+            if (glyph.IsEmpty()) {
+                throw std::runtime_error("the emoji font cannot draw " + animal.name + ": " + font.LastError());
+            }
+            pictures.push_back(FloatImage::FromPixels(glyph));
+        }
+        for (int scale : {1, 2}) {
+            const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+            TileSheetBuilder(palette, scale).Write(animals, pictures, options.out, "tiles" + suffix);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pawpath_assetgen: %s\n", e.what());
+        return 1;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf("pawpath_assetgen: wrote %s in %.0f ms\n", options.out.c_str(), ms);
+    return 0;
+}
