@@ -1,27 +1,258 @@
 #include "platform/Input.h"
 
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/HitBox.h"
+#include "platform/InterfaceFrame.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/ScreenSize.h"
+#include "platform/ScrollArea.h"
+
 namespace pawpath::platform {
 
+namespace {
+
+using Hook = void (Component::*)(const PointerEvent&);
+
+// Every component of the object hears the event, as long as the object stays
+// shown: a hook that hides it ends the delivery.
+void Deliver(GameObject* object, Hook hook, const PointerEvent& e) {
+    if (!object) return;
+    for (std::size_t i = 0; i < object->GetComponents().size(); ++i) {
+        if (!object->IsActiveInHierarchy()) return;
+        (object->GetComponents()[i].get()->*hook)(e);
+    }
+}
+
+bool IsRootCanvas(const GameObject& object) {
+    if (!object.GetComponent<Canvas>()) return false;
+    for (const GameObject* p = object.GetParent(); p; p = p->GetParent()) {
+        if (p->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+bool CatchesPresses(const GameObject& object) {
+    for (const auto& c : object.GetComponents()) {
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get())) {
+            if (g->enabled && g->raycastTarget) return true;
+        } else if (dynamic_cast<const Button*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last element in drawing order under the point is the one on top.
+void FindTopElement(const GameObject& object, const InterfaceFrame& frame, Vector2 point, bool clipped,
+                    const PixelRect& clip, const GameObject*& top) {
+    const bool insideClip = !clipped || clip.Contains(point.x, point.y);
+    if (insideClip && object.GetComponent<RectTransform>() && CatchesPresses(object) &&
+        frame.ContainsScreenPoint(point)) {
+        top = &object;
+    }
+    PixelRect childClip = clip;
+    bool childClipped = clipped;
+    if (const ScrollArea* area = object.GetComponent<ScrollArea>(); area && area->clip) {
+        const PixelRect viewport = frame.ScreenBounds();
+        if (!viewport.Contains(point.x, point.y)) return;  // nothing inside can be pressed here
+        childClip = viewport;
+        childClipped = true;
+    }
+    for (const GameObject* child : object.GetChildren()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        const RectTransform* rt = child->GetComponent<RectTransform>();
+        FindTopElement(*child, rt ? rt->ComputeFrame(frame) : frame, point, childClipped, childClip, top);
+    }
+}
+
+template <typename T>
+T* FindUpwards(GameObject* object) {
+    for (GameObject* o = object; o; o = o->GetParent()) {
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Input::QueuePointer(PointerPhase phase, Vector2 screenPosition, int pointerId) {
-    PointerEvent e;
-    e.phase = phase;
-    e.pointerId = pointerId;
-    e.screenPosition = screenPosition;
-    queued.push_back(e);
+    Queued q;
+    q.event.phase = phase;
+    q.event.pointerId = pointerId;
+    q.event.screenPosition = screenPosition;
+    queued.push_back(q);
+}
+
+void Input::QueuePointerGone(int pointerId) {
+    Queued q;
+    q.event.phase = PointerPhase::Move;
+    q.event.pointerId = pointerId;
+    q.gone = true;
+    queued.push_back(q);
 }
 
 void Input::QueueBackKey() { ++queuedBackKeys; }
 
-void Input::ProcessFrame(Scene&) {
+bool Input::GetPointerHeld() const {
+    for (const PointerState& p : pointers) {
+        if (p.pointerId == 0) return p.held;
+    }
+    return false;
+}
+
+Vector2 Input::GetPointerPosition() const {
+    for (const PointerState& p : pointers) {
+        if (p.pointerId == 0) return p.position;
+    }
+    return {};
+}
+
+Input::PointerState& Input::StateFor(int pointerId) {
+    for (PointerState& p : pointers) {
+        if (p.pointerId == pointerId) return p;
+    }
+    pointers.push_back({});
+    pointers.back().pointerId = pointerId;
+    return pointers.back();
+}
+
+void Input::ProcessFrame(Scene& scene) {
+    // Swapping keeps both buffers' memory: a steady stream of events
+    // allocates nothing once the buffers have grown.
     frameEvents.swap(queued);
     queued.clear();
     backKeyDown = queuedBackKeys > 0;
     queuedBackKeys = 0;
+    pointerDown = false;
     pointerUp = false;
-    for (const PointerEvent& e : frameEvents) {
-        if (e.phase == PointerPhase::Up && e.pointerId == 0) pointerUp = true;
+    for (const Queued& q : frameEvents) Handle(scene, q);
+    frameEvents.clear();
+}
+
+Input::Hit Input::FindHit(Scene& scene, Vector2 screen) const {
+    const Vector2 size = platform::GetScreenSize(scene);
+    Hit hit;
+
+    // Interface first: any element under the pointer shields the world.
+    const GameObject* topElement = nullptr;
+    int topCanvasOrder = 0;
+    for (const auto& owned : scene.GetObjects()) {
+        const GameObject& object = *owned;
+        if (!object.IsActiveInHierarchy() || !IsRootCanvas(object)) continue;
+        const Canvas& canvas = *object.GetComponent<Canvas>();
+        // Canvases are visited in creation order, so on equal order the later one is on top.
+        if (topElement && canvas.sortingOrder < topCanvasOrder) continue;
+        const GameObject* found = nullptr;
+        FindTopElement(object, canvas.GetRootFrame(size), screen, false, {}, found);
+        if (found) {
+            topElement = found;
+            topCanvasOrder = canvas.sortingOrder;
+        }
     }
-    // Hit testing of world and interface objects is delivered here.
+    if (topElement) {
+        GameObject* element = const_cast<GameObject*>(topElement);
+        // A press on a button's icon or label belongs to the button.
+        Button* button = FindUpwards<Button>(element);
+        hit.receiver = button ? &button->GetGameObject() : element;
+        hit.scrollArea = FindUpwards<ScrollArea>(element);
+        if (hit.scrollArea && !hit.scrollArea->IsActiveAndEnabled()) hit.scrollArea = nullptr;
+        return hit;
+    }
+
+    const Camera* camera = Camera::GetMain(scene);
+    if (!camera) return hit;
+    const Camera::Projection view = camera->GetProjection(size);
+    const HitBox* best = nullptr;
+    int bestOrder = 0;
+    for (const auto& owned : scene.GetObjects()) {
+        if (!owned->IsActiveInHierarchy()) continue;
+        for (const auto& c : owned->GetComponents()) {
+            const auto* box = dynamic_cast<const HitBox*>(c.get());
+            if (!box || !box->enabled || !box->Hit(view, screen)) continue;
+            // Creation order is drawing order on equal sorting order: the later box is on top.
+            const int order = box->GetSortingOrder();
+            if (!best || order >= bestOrder) {
+                best = box;
+                bestOrder = order;
+            }
+        }
+    }
+    if (best) hit.receiver = &best->GetGameObject();
+    return hit;
+}
+
+void Input::Handle(Scene& scene, const Queued& q) {
+    PointerState& st = StateFor(q.event.pointerId);
+    PointerEvent e = q.event;
+
+    if (q.gone) {
+        e.screenPosition = st.position;
+        GameObject* left = st.hovered;
+        st.hovered = nullptr;
+        Deliver(left, &Component::OnPointerExit, e);
+        return;
+    }
+
+    st.position = e.screenPosition;
+    if (const Camera* camera = Camera::GetMain(scene)) {
+        e.worldPosition = camera->ScreenToWorld(e.screenPosition, platform::GetScreenSize(scene));
+    }
+    const Hit hit = FindHit(scene, e.screenPosition);
+
+    if (hit.receiver != st.hovered) {
+        GameObject* left = st.hovered;
+        st.hovered = hit.receiver;
+        Deliver(left, &Component::OnPointerExit, e);
+        Deliver(hit.receiver, &Component::OnPointerEnter, e);
+    }
+
+    if (e.phase == PointerPhase::Down) {
+        st.held = true;
+        st.pressPosition = e.screenPosition;
+        st.pressed = hit.receiver;
+        st.dragArea = hit.scrollArea;
+        st.dragging = false;
+        if (e.pointerId == 0) pointerDown = true;
+        Deliver(hit.receiver, &Component::OnPointerDown, e);
+        return;
+    }
+    if (!st.held) {
+        if (e.phase == PointerPhase::Up && e.pointerId == 0) pointerUp = true;
+        return;
+    }
+
+    // An up far from the press counts as a drag too: a backend may report a
+    // quick swipe as just a down and an up.
+    if (!st.dragging && st.dragArea &&
+        Vector2::Distance(e.screenPosition, st.pressPosition) > static_cast<float>(dragThreshold)) {
+        st.dragging = true;
+        st.dragArea->BeginDrag(st.pressPosition);
+        // The press now belongs to the scroll area: what was pressed is let go
+        // without a click.
+        GameObject* released = st.pressed;
+        st.pressed = nullptr;
+        Deliver(released, &Component::OnPointerUp, e);
+    }
+    if (st.dragging && st.dragArea) st.dragArea->Drag(e.screenPosition);
+
+    if (e.phase == PointerPhase::Up) {
+        if (e.pointerId == 0) pointerUp = true;
+        GameObject* released = st.pressed;
+        ScrollArea* area = st.dragging ? st.dragArea : nullptr;
+        st.held = false;
+        st.pressed = nullptr;
+        st.dragArea = nullptr;
+        st.dragging = false;
+        if (area) area->EndDrag();
+        Deliver(released, &Component::OnPointerUp, e);
+        if (released && released == hit.receiver && released->IsActiveInHierarchy()) {
+            Deliver(released, &Component::OnPointerClick, e);
+        }
+    }
 }
 
 }  // namespace pawpath::platform

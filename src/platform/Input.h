@@ -1,35 +1,82 @@
 // Input for one frame: pointer events and the back key queued by the backend,
-// dispatched to hit areas at the start of the frame (interface above world).
+// dispatched at the start of the frame to the pointer hooks of what lies under
+// the pointer: interface elements first, then world hit boxes.
 #pragma once
 
 #include <vector>
 
 #include "platform/PointerEvent.h"
+#include "platform/Vector2.h"
 
 namespace pawpath::platform {
 
 class Scene;
+class GameObject;
+class ScrollArea;
 
 class Input {
 public:
     // Backend side: queue what happened since the last frame.
     void QueuePointer(PointerPhase phase, Vector2 screenPosition, int pointerId = 0);
     void QueueBackKey();
+    // The pointer left the screen (a finger lifted, the mouse left the
+    // window): whatever it was over gets its pointer-exit.
+    void QueuePointerGone(int pointerId = 0);
 
     // Game side: the back key (Escape, the phone back key) went down this frame.
     bool GetBackKeyDown() const { return backKeyDown; }
-    // The primary pointer button was released this frame.
+    // The primary pointer button went down / was released this frame.
+    bool GetPointerDown() const { return pointerDown; }
     bool GetPointerUp() const { return pointerUp; }
+    // Whether the primary pointer is held, and where it was last seen.
+    bool GetPointerHeld() const;
+    Vector2 GetPointerPosition() const;
 
-    // Delivers the events queued since the last frame.
+    // How far, in pixels, a press may move and still be a click rather than
+    // a scroll. The game raises it on dense screens.
+    int dragThreshold = 10;
+
+    // The screen size used when the scene has no screen service.
+    void SetScreenSize(Vector2 size) { screenSize = size; }
+    Vector2 GetScreenSize() const { return screenSize; }
+
+    // Delivers the events queued since the last frame. Down and enter go to
+    // what is under the pointer, up to what was pressed, click when the press
+    // ends on what it began on and no scroll area took it as a drag.
     void ProcessFrame(Scene& scene);
 
 private:
-    std::vector<PointerEvent> queued;
-    std::vector<PointerEvent> frameEvents;
+    struct Queued {
+        PointerEvent event;
+        bool gone = false;
+    };
+    struct PointerState {
+        int pointerId = 0;
+        bool held = false;
+        Vector2 position;
+        Vector2 pressPosition;
+        GameObject* hovered = nullptr;
+        GameObject* pressed = nullptr;  // receives up and click; cleared when a drag takes over
+        ScrollArea* dragArea = nullptr; // the scroll area that would take a drag of this press
+        bool dragging = false;
+    };
+    struct Hit {
+        GameObject* receiver = nullptr;
+        ScrollArea* scrollArea = nullptr;
+    };
+
+    PointerState& StateFor(int pointerId);
+    void Handle(Scene& scene, const Queued& queued);
+    Hit FindHit(Scene& scene, Vector2 screen) const;
+
+    std::vector<Queued> queued;
+    std::vector<Queued> frameEvents;
+    std::vector<PointerState> pointers;
     int queuedBackKeys = 0;
     bool backKeyDown = false;
+    bool pointerDown = false;
     bool pointerUp = false;
+    Vector2 screenSize{1280, 720};
 };
 
 }  // namespace pawpath::platform

@@ -1,0 +1,19 @@
+// Draws a mesh at its object's transform with a material. Mesh and material
+// are shared: several objects may show the same ones.
+#pragma once
+
+#include <memory>
+
+#include "platform/Material.h"
+#include "platform/Mesh.h"
+#include "platform/Renderer.h"
+
+namespace pawpath::platform {
+
+class MeshRenderer : public Renderer {
+public:
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+};
+
+}  // namespace pawpath::platform

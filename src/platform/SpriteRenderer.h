@@ -1,0 +1,16 @@
+// Draws a sprite at its object's transform, tinted by a colour.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Renderer.h"
+#include "platform/Sprite.h"
+
+namespace pawpath::platform {
+
+class SpriteRenderer : public Renderer {
+public:
+    Sprite sprite;
+    Color color = Color::White();
+};
+
+}  // namespace pawpath::platform
