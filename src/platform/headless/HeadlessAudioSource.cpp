@@ -21,7 +21,10 @@ void HeadlessAudioSource::Play() {
 
 bool HeadlessAudioSource::IsPlaying() const {
     if (!playing || !clip) return false;
-    return loop || service.clock.Now() < startedAt + clip->GetLength();
+    // Frame times add up in floating point; a clip of thirty sixtieths has
+    // ended after thirty frames, not a hair later.
+    constexpr double kSlack = 1e-6;
+    return loop || service.clock.Now() + kSlack < startedAt + clip->GetLength();
 }
 
 void HeadlessAudioSource::SetVolume(float v) { volume = std::clamp(v, 0.0f, 1.0f); }
