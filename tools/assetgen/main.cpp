@@ -5,13 +5,19 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AnimalList.h"
+#include "BackdropPainter.h"
 #include "FloatImage.h"
+#include "InterfaceArtBuilder.h"
 #include "Palette.h"
+#include "SoundSynth.h"
 #include "TileSheetBuilder.h"
+#include "WavFile.h"
 #include "platform/sdl/art/EmojiFont.h"
+#include "platform/sdl/art/PngFile.h"
 
 namespace {
 
@@ -42,7 +48,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pawpath_assetgen --recipes DIR --out DIR --emoji-font FILE\n");
         return 2;
     }
-    const auto started = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto lap = Clock::now();
+    std::string timings;
+    // The build log shows where the asset step spends its time.
+    auto stage = [&](const char* name) {
+        const auto now = Clock::now();
+        timings += std::string(timings.empty() ? "" : ", ") + name + " " +
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now - lap).count()) + " ms";
+        lap = now;
+    };
     try {
         std::filesystem::create_directories(options.out);
         const Palette palette = Palette::Load(options.recipes + "/palette.json");
@@ -58,15 +74,36 @@ int main(int argc, char** argv) {
             }
             pictures.push_back(FloatImage::FromPixels(glyph));
         }
+        stage("emoji");
+        // Scale 2 is for high-density screens, where the window's pixels are
+        // twice its logical size.
         for (int scale : {1, 2}) {
             const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
             TileSheetBuilder(palette, scale).Write(animals, pictures, options.out, "tiles" + suffix);
         }
+        stage("tiles");
+        for (int scale : {1, 2}) {
+            const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
+            InterfaceArtBuilder(palette, scale).Write(options.out, "ui" + suffix);
+        }
+        stage("interface");
+        const BackdropPainter backdrop(palette);
+        for (const auto& [name, w, h] : {std::tuple{"backdrop", 1280, 720}, std::tuple{"backdrop_portrait", 720, 1280}}) {
+            std::string error;
+            const std::string path = options.out + "/" + name + ".png";
+            if (!platform::PngFile::Save(backdrop.Paint(w, h).ToPixels(), path, &error)) throw std::runtime_error(error);
+        }
+        stage("backdrop");
+        int sampleRate = 44100;
+        for (const SoundRecipe& recipe : SoundSynth::Load(options.recipes + "/sounds.json", sampleRate)) {
+            WavFile::Write(options.out + "/" + recipe.name + ".wav", SoundSynth::Render(recipe, sampleRate), sampleRate);
+        }
+        stage("sounds");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawpath_assetgen: %s\n", e.what());
         return 1;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    std::printf("pawpath_assetgen: wrote %s in %.0f ms\n", options.out.c_str(), ms);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    std::printf("pawpath_assetgen: wrote %s in %.0f ms (%s)\n", options.out.c_str(), ms, timings.c_str());
     return 0;
 }
