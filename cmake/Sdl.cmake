@@ -1,2 +1,73 @@
 # The SDL2 backend, the game program and the generated assets.
 find_package(SDL2 REQUIRED)
+# No version here: Debian's SDL2_image version file carries an unfilled
+# placeholder and any version request fails.
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(glm REQUIRED)
+
+# The backend: the only code that includes SDL headers. The art helpers in
+# src/platform/sdl/art/ belong to the asset tool and are built by Assets.cmake.
+file(GLOB _pawpath_sdl_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
+add_library(pawpath_sdl STATIC ${_pawpath_sdl_src} ${PROJECT_SOURCE_DIR}/src/platform/Empty.cpp)
+target_include_directories(pawpath_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pawpath_sdl PUBLIC
+  pawpath_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf glm::glm)
+
+# Generated art, sounds and font, written into ${CMAKE_BINARY_DIR}/assets.
+if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
+  include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
+endif()
+if(NOT PAWPATH_ASSET_DIR)
+  set(PAWPATH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+endif()
+
+# The program.
+file(GLOB _pawpath_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
+add_executable(pawpath ${_pawpath_app_src})
+target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl)
+target_compile_definitions(pawpath PRIVATE
+  PAWPATH_VERSION="${PROJECT_VERSION}"
+  PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}")
+set_target_properties(pawpath PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+if(TARGET pawpath_assets)
+  add_dependencies(pawpath pawpath_assets)
+endif()
+
+# Tests of the backend pieces that need a renderer (offscreen, no display).
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB _pawpath_sdl_test_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/app/*.cpp)
+if(_pawpath_sdl_test_src)
+  add_executable(sdl_tests ${_pawpath_sdl_test_src})
+  target_include_directories(sdl_tests PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(sdl_tests PRIVATE pawpath_game pawpath_sdl GTest::gtest GTest::gtest_main Threads::Threads)
+  set_target_properties(sdl_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(sdl_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
+endif()
+
+# The real program, end to end. Each script gets the program, a scratch folder
+# of its own and the asset folder.
+set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio)
+foreach(t ${_pawpath_app_tests})
+  add_test(NAME app.${t}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
+  set_tests_properties(app.${t} PROPERTIES
+    TIMEOUT 300
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
+endforeach()
+# Two tests start their own X server; keep them apart so a slow machine is
+# not asked to run two at once.
+set_tests_properties(app.window_input app.disk_audio PROPERTIES RESOURCE_LOCK xvfb)
+
+# The software frame benchmark lives out of bench/'s glob because it needs the
+# backend, which bench/CMakeLists.txt does not link.
+if(PAWPATH_BUILD_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/sdl/sdl_frame_bench.cpp)
+  find_package(benchmark REQUIRED)
+  add_executable(sdl_frame_bench ${PROJECT_SOURCE_DIR}/bench/sdl/sdl_frame_bench.cpp)
+  target_include_directories(sdl_frame_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(sdl_frame_bench PRIVATE pawpath_game pawpath_sdl benchmark::benchmark)
+  set_target_properties(sdl_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endif()

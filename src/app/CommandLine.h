@@ -1,0 +1,37 @@
+// The program's command line: what a run should do, read from argv, with the
+// help text that lists every option.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pawpath {
+
+struct ProgramOptions {
+    bool headless = false;
+    std::optional<double> seconds;        // game time to run, then quit
+    std::string screenshotPath;           // written when the run ends
+    int width = 1280;
+    int height = 720;
+    std::string dataDir;                  // empty: the platform's own folder
+    std::optional<std::uint64_t> seed;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct CommandLineResult {
+    ProgramOptions options;
+    std::string error;                    // empty when the line was understood
+
+    bool Ok() const { return error.empty(); }
+};
+
+class CommandLine {
+public:
+    static CommandLineResult Parse(const std::vector<std::string>& args);  // args without the program name
+    static std::string HelpText(const std::string& programName);
+};
+
+}  // namespace pawpath

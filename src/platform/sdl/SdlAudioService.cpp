@@ -1,0 +1,135 @@
+#include "platform/sdl/SdlAudioService.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/ApplicationService.h"
+#include "platform/sdl/SdlAudioClip.h"
+#include "platform/sdl/SdlAudioSource.h"
+
+namespace pawpath::platform {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkFrames = 1024;  // about 23 ms: short enough for a tap sound
+
+// The length of a WAV file without a mixer, so silent clips still last as
+// long as the real ones would.
+double WavLength(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return -1.0;
+    SDL_FreeWAV(buffer);
+    const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (frameBytes <= 0 || spec.freq <= 0) return -1.0;
+    return static_cast<double>(length) / (static_cast<double>(frameBytes) * spec.freq);
+}
+
+}  // namespace
+
+SdlAudioService::SdlAudioService(ApplicationService& app) : app(app) {
+    if (TryOpen()) return;
+    app.Log(std::string("audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The hint outranks SDL_AUDIODRIVER, so an explicit driver that failed
+    // is replaced by one that cannot.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (TryOpen()) return;
+    app.Log(std::string("audio: the dummy driver failed too (") + SDL_GetError() + "), sounds are silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudioService::~SdlAudioService() {
+    if (open) {
+        Mix_HaltChannel(-1);
+        clips.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlAudioService::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) return false;
+    open = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    driverName = driver != nullptr ? driver : "unknown";
+    Mix_AllocateChannels(std::max(channelCount, 1));
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+    app.Log("audio: " + driverName + " driver, " + std::to_string(kFrequency) + " Hz");
+    return true;
+}
+
+const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
+    const std::string name = std::filesystem::path(wavPath).stem().string();
+    if (const AudioClip* existing = FindClip(name)) return existing;
+    if (!open) {
+        const double length = WavLength(wavPath);
+        if (length < 0.0) {
+            app.Log("audio: cannot read " + wavPath + ": " + SDL_GetError());
+            return nullptr;
+        }
+        clips.push_back(std::make_unique<SdlAudioClip>(name, length, nullptr));
+        return clips.back().get();
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(wavPath.c_str());
+    if (chunk == nullptr) {
+        app.Log("audio: cannot read " + wavPath + ": " + Mix_GetError());
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    const double length = frameBytes > 0 && frequency > 0
+                              ? static_cast<double>(chunk->alen) / (static_cast<double>(frameBytes) * frequency)
+                              : 0.0;
+    clips.push_back(std::make_unique<SdlAudioClip>(name, length, chunk));
+    return clips.back().get();
+}
+
+const AudioClip* SdlAudioService::RegisterClip(const std::string& name, double lengthSeconds) {
+    if (const AudioClip* existing = FindClip(name)) return existing;
+    clips.push_back(std::make_unique<SdlAudioClip>(name, std::max(0.0, lengthSeconds), nullptr));
+    return clips.back().get();
+}
+
+const AudioClip* SdlAudioService::FindClip(const std::string& name) const {
+    for (const auto& c : clips) {
+        if (c->GetName() == name) return c.get();
+    }
+    return nullptr;
+}
+
+std::unique_ptr<AudioSource> SdlAudioService::CreateSource() { return std::make_unique<SdlAudioSource>(*this); }
+
+void SdlAudioService::SetListenerVolume(float volume) {
+    listenerVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (open) Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
+}
+
+int SdlAudioService::AcquireChannel() {
+    if (!open) return -1;
+    if (!freeChannels.empty()) {
+        const int c = freeChannels.back();
+        freeChannels.pop_back();
+        return c;
+    }
+    const int c = channelCount++;
+    // Growing the channel table leaves the sounds on existing channels playing.
+    Mix_AllocateChannels(channelCount);
+    return c;
+}
+
+void SdlAudioService::ReleaseChannel(int channel) {
+    if (channel >= 0) freeChannels.push_back(channel);
+}
+
+}  // namespace pawpath::platform

@@ -1,0 +1,52 @@
+// Sound through SDL_mixer: one mixer channel per source, the listener volume
+// as the mixer's master volume. Without any sound device the service keeps
+// working silently, so the game never has to care whether it is heard.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AudioService.h"
+
+namespace pawpath::platform {
+
+class ApplicationService;
+class SdlAudioClip;
+
+class SdlAudioService : public AudioService {
+public:
+    // Opens the sound device, falling back to SDL's dummy driver when there
+    // is none; problems are logged through `app`.
+    explicit SdlAudioService(ApplicationService& app);
+    ~SdlAudioService() override;
+    SdlAudioService(const SdlAudioService&) = delete;
+    SdlAudioService& operator=(const SdlAudioService&) = delete;
+
+    const AudioClip*             LoadClip(const std::string& wavPath) override;
+    const AudioClip*             RegisterClip(const std::string& name, double lengthSeconds) override;
+    const AudioClip*             FindClip(const std::string& name) const override;
+    std::unique_ptr<AudioSource> CreateSource() override;
+    void                         SetListenerVolume(float volume) override;
+    float                        GetListenerVolume() const override { return listenerVolume; }
+
+    bool IsOpen() const { return open; }                   // a mixer runs, real or dummy
+    const std::string& GetDriverName() const { return driverName; }
+
+    // Source side: a channel of its own, given back when the source goes.
+    int  AcquireChannel();
+    void ReleaseChannel(int channel);
+
+private:
+    bool TryOpen();
+
+    ApplicationService& app;
+    std::vector<std::unique_ptr<SdlAudioClip>> clips;
+    std::vector<int> freeChannels;
+    int channelCount = 0;
+    float listenerVolume = 1.0f;
+    bool open = false;
+    std::string driverName;
+};
+
+}  // namespace pawpath::platform

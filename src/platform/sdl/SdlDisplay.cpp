@@ -1,0 +1,139 @@
+#include "platform/sdl/SdlDisplay.h"
+
+#include <algorithm>
+
+#include "platform/ApplicationService.h"
+
+namespace pawpath::platform {
+
+namespace {
+
+// Desktop screens report 96 dots per inch at a pixel ratio of 1; used when
+// SDL cannot ask the display (Xvfb, offscreen).
+constexpr float kFallbackDpi = 96.0f;
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const std::string& title, int width, int height,
+                                                   ApplicationService& log) {
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay());
+    d->log = &log;
+    // Scaled sprites and texts are smoothed; tile pictures are drawn at their own size anyway.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    d->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!d->window) {
+        log.Log(std::string("display: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!d->renderer) {
+        log.Log(std::string("display: no accelerated renderer (") + SDL_GetError() + "), using the software renderer");
+        d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!d->renderer) {
+        log.Log(std::string("display: no renderer at all: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(d->renderer.get(), &info) == 0) {
+        d->rendererName = info.name;
+        d->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
+    return d;
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::OpenOffscreen(int width, int height, ApplicationService& log) {
+    std::unique_ptr<SdlDisplay> d(new SdlDisplay());
+    d->log = &log;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!d->MakeOffscreenRenderer(width, height)) {
+        log.Log(std::string("display: cannot make an offscreen renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    return d;
+}
+
+SdlDisplay::~SdlDisplay() {
+    // The renderer draws into the surface and belongs to the window: it goes first.
+    renderer.reset();
+    surface.reset();
+    window.reset();
+}
+
+bool SdlDisplay::MakeOffscreenRenderer(int width, int height) {
+    SurfacePtr newSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!newSurface) return false;
+    RendererPtr newRenderer(SDL_CreateSoftwareRenderer(newSurface.get()));
+    if (!newRenderer) return false;
+    renderer = std::move(newRenderer);
+    surface = std::move(newSurface);
+    rendererName = "software (offscreen)";
+    vsync = false;
+    ++generation;
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+int SdlDisplay::GetPixelWidth() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    return w;
+}
+
+int SdlDisplay::GetPixelHeight() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    return h;
+}
+
+float SdlDisplay::GetPixelsPerPoint() const {
+    if (!window) return 1.0f;
+    int points = 0;
+    int unused = 0;
+    SDL_GetWindowSize(window.get(), &points, &unused);
+    return points > 0 ? static_cast<float>(GetPixelWidth()) / static_cast<float>(points) : 1.0f;
+}
+
+float SdlDisplay::GetDpi() const {
+    if (window) {
+        float diagonal = 0.0f;
+        const int index = SDL_GetWindowDisplayIndex(window.get());
+        if (index >= 0 && SDL_GetDisplayDPI(index, &diagonal, nullptr, nullptr) == 0 && diagonal > 1.0f) {
+            return diagonal;
+        }
+    }
+    return kFallbackDpi * GetPixelsPerPoint();
+}
+
+void SdlDisplay::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (window) {
+        // A maximised window ignores a new size.
+        if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window.get());
+        SDL_SetWindowSize(window.get(), width, height);
+        return;
+    }
+    if (!MakeOffscreenRenderer(width, height) && log != nullptr) {
+        log->Log(std::string("display: cannot resize the offscreen surface: ") + SDL_GetError());
+    }
+}
+
+void SdlDisplay::Present() { SDL_RenderPresent(renderer.get()); }
+
+std::optional<PixelImage> SdlDisplay::ReadPixels() const {
+    const int w = GetPixelWidth();
+    const int h = GetPixelHeight();
+    if (w <= 0 || h <= 0) return std::nullopt;
+    PixelImage image(w, h);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), w * 4) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+}  // namespace pawpath::platform

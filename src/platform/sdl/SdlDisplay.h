@@ -1,0 +1,67 @@
+// Where frames go: a resizable window with the best renderer it can get, or
+// an offscreen surface with the software renderer for runs without a display.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/PixelImage.h"
+#include "platform/sdl/SdlSurfaces.h"
+
+namespace pawpath::platform {
+
+class ApplicationService;
+
+class SdlDisplay {
+public:
+    // Needs SDL's video subsystem; nothing (logged) when no window can be made.
+    static std::unique_ptr<SdlDisplay> OpenWindow(const std::string& title, int width, int height, ApplicationService& log);
+    // Needs no subsystem at all.
+    static std::unique_ptr<SdlDisplay> OpenOffscreen(int width, int height, ApplicationService& log);
+
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    SDL_Renderer* GetRenderer() const { return renderer.get(); }
+    SDL_Window* GetWindow() const { return window.get(); }
+    bool IsOffscreen() const { return window == nullptr; }
+
+    // Drawing size in pixels; on a high-density screen larger than the
+    // window's size in points.
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    // Pixels per window point, for mouse positions reported in points.
+    float GetPixelsPerPoint() const;
+    float GetDpi() const;
+    const std::string& GetRendererName() const { return rendererName; }
+    bool HasVsync() const { return vsync; }
+
+    // Changes the drawing size (the window in points, the offscreen surface in
+    // pixels). Offscreen this makes a new renderer: textures of the old one
+    // are gone, which GetRendererGeneration tells the caches.
+    void Resize(int width, int height);
+    int GetRendererGeneration() const { return generation; }
+
+    void Present();
+    // What the renderer holds now; call before Present, whose back buffer is
+    // undefined afterwards on a window.
+    std::optional<PixelImage> ReadPixels() const;
+
+private:
+    SdlDisplay() = default;
+    bool MakeOffscreenRenderer(int width, int height);
+
+    ApplicationService* log = nullptr;
+    WindowPtr window;
+    SurfacePtr surface;        // offscreen only; the renderer draws into it
+    RendererPtr renderer;
+    std::string rendererName;
+    bool vsync = false;
+    int generation = 0;
+};
+
+}  // namespace pawpath::platform

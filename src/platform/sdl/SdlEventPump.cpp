@@ -1,0 +1,157 @@
+#include "platform/sdl/SdlEventPump.h"
+
+#include <algorithm>
+
+#include "platform/Scene.h"
+#include "platform/sdl/SdlDisplay.h"
+
+namespace pawpath::platform {
+
+SdlEventPump::SdlEventPump(SdlDisplay& display) : display(display) {
+    // Touches arrive as touches; mouse events that SDL makes up from them
+    // would count every tap twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+}
+
+SdlEventPump::Result SdlEventPump::Pump(Scene& scene) {
+    Result result;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Translate(event, scene, result);
+    Flush(scene);
+    return result;
+}
+
+void SdlEventPump::Flush(Scene& scene) {
+    if (!hasPendingMove) return;
+    hasPendingMove = false;
+    scene.GetInput().QueuePointer(PointerPhase::Move, pendingMove, 0);
+}
+
+Vector2 SdlEventPump::MousePixels(int x, int y) const {
+    // Mouse positions are in window points; the scene works in drawn pixels.
+    const float scale = display.GetPixelsPerPoint();
+    return {static_cast<float>(x) * scale, static_cast<float>(y) * scale};
+}
+
+int SdlEventPump::PointerIdFor(SDL_FingerID finger, bool create) {
+    for (const Finger& f : fingers) {
+        if (f.id == finger) return f.pointerId;
+    }
+    if (!create) return -1;
+    // The lowest free number, so the first finger down is pointer 0 like a phone's.
+    int id = 0;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.pointerId == id; })) ++id;
+    fingers.push_back({finger, id});
+    return id;
+}
+
+void SdlEventPump::ReleaseFinger(SDL_FingerID finger) {
+    fingers.erase(std::remove_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.id == finger; }),
+                  fingers.end());
+}
+
+void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
+    Input& input = scene.GetInput();
+    // Moves are many and only the last one of a frame matters; anything else
+    // must see the pointer where it was, so the held move goes first.
+    if (e.type != SDL_MOUSEMOTION) Flush(scene);
+
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        result.quit = true;
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        hasPendingMove = true;
+        pendingMove = MousePixels(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                           MousePixels(e.button.x, e.button.y), 0);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const Vector2 at{e.tfinger.x * static_cast<float>(display.GetPixelWidth()),
+                         e.tfinger.y * static_cast<float>(display.GetPixelHeight())};
+        const int id = PointerIdFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;  // a finger that went down before we started listening
+        const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                                   : e.type == SDL_FINGERUP   ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+        input.QueuePointer(phase, at, id);
+        if (e.type == SDL_FINGERUP) {
+            // A lifted finger hovers over nothing, unlike a released mouse.
+            input.QueuePointerGone(id);
+            ReleaseFinger(e.tfinger.fingerId);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.repeat != 0) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
+            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+            input.QueueBackKey();
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            scene.SendApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            scene.SendApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!inBackground) {
+                inBackground = true;
+                scene.SendApplicationPause(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (inBackground) {
+                inBackground = false;
+                scene.SendApplicationPause(false);
+            }
+            result.exposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_SHOWN:
+            result.exposed = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            input.QueuePointerGone(0);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            result.quit = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        if (!inBackground) {
+            inBackground = true;
+            scene.SendApplicationPause(true);
+        }
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (inBackground) {
+            inBackground = false;
+            scene.SendApplicationPause(false);
+        }
+        result.exposed = true;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace pawpath::platform

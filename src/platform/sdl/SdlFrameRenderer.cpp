@@ -1,0 +1,335 @@
+#include "platform/sdl/SdlFrameRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace pawpath::platform {
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+SDL_Rect ToPixels(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Vertex MakeVertex(Vector2 p, SDL_Color c, Vector2 uv = {}) {
+    SDL_Vertex v;
+    v.position = {p.x, p.y};
+    v.color = c;
+    v.tex_coord = {uv.x, uv.y};
+    return v;
+}
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    SDL_Vertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t};
+    v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                   a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+    auto mix = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    v.color = {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+               mix(a.color.a, b.color.a)};
+    return v;
+}
+
+// Keeps the part of a convex polygon where coordinate `axis` (0: u, 1: v) of
+// the texture coordinates is >= limit (keepAbove) or <= limit.
+void ClipPolygon(const std::vector<SDL_Vertex>& in, std::vector<SDL_Vertex>& out, int axis, float limit,
+                 bool keepAbove) {
+    out.clear();
+    const std::size_t n = in.size();
+    auto value = [axis](const SDL_Vertex& v) { return axis == 0 ? v.tex_coord.x : v.tex_coord.y; };
+    auto inside = [&](const SDL_Vertex& v) { return keepAbove ? value(v) >= limit : value(v) <= limit; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % n];
+        const bool ia = inside(a);
+        const bool ib = inside(b);
+        if (ia) out.push_back(a);
+        if (ia != ib) {
+            const float t = (limit - value(a)) / (value(b) - value(a));
+            out.push_back(Lerp(a, b, t));
+        }
+    }
+}
+
+constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped rather than in a million pieces
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(std::string fontPath) : texts(std::move(fontPath)) {}
+
+void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
+    renderer = r;
+    generation = rendererGeneration;
+    clipActive = false;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Color bg = ToSdl(list.background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    for (const DrawCommand& c : list.Commands()) {
+        switch (c.kind) {
+        case DrawKind::Sprite:
+            SetClip(false, {});
+            DrawSprite(list.Sprites()[c.index]);
+            break;
+        case DrawKind::Line:
+            SetClip(false, {});
+            DrawLine(list, list.Lines()[c.index]);
+            break;
+        case DrawKind::Mesh:
+            SetClip(false, {});
+            DrawMesh(list, list.Meshes()[c.index]);
+            break;
+        case DrawKind::Image:
+            DrawImage(list.Images()[c.index]);
+            break;
+        case DrawKind::Text:
+            DrawText(list.Texts()[c.index]);
+            break;
+        }
+    }
+    SetClip(false, {});
+    textures.EndFrame();
+    texts.EndFrame();
+}
+
+void SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {
+    if (!clipped) {
+        if (clipActive) SDL_RenderSetClipRect(renderer, nullptr);
+        clipActive = false;
+        return;
+    }
+    const SDL_Rect rect = ToPixels(clip);
+    if (clipActive && SDL_RectEquals(&rect, &activeClip)) return;
+    SDL_RenderSetClipRect(renderer, &rect);
+    activeClip = rect;
+    clipActive = true;
+}
+
+void SdlFrameRenderer::CopyQuad(SDL_Texture* texture, const PixelRect& source, const ScreenQuad& quad, Color color) {
+    if (texture == nullptr || quad.IsEmpty()) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const int x0 = static_cast<int>(std::lround(source.x));
+    const int y0 = static_cast<int>(std::lround(source.y));
+    const SDL_Rect src{x0, y0, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - x0),
+                       std::max(1, static_cast<int>(std::lround(source.y + source.height)) - y0)};
+    const SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
+                        quad.size.y};
+    // Without a turn or mirror SDL takes its plain copy path by itself.
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, quad.angleDegrees, nullptr,
+                      quad.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
+    if (quad.IsEmpty()) return;
+    if (std::fmod(quad.angleDegrees, 90.0f) == 0.0f) {
+        // An upright rectangle (a quarter turn is one too, with its sides swapped).
+        const bool sideways = std::fmod(quad.angleDegrees, 180.0f) != 0.0f;
+        const float w = sideways ? quad.size.y : quad.size.x;
+        const float h = sideways ? quad.size.x : quad.size.y;
+        const SDL_FRect rect{quad.center.x - w * 0.5f, quad.center.y - h * 0.5f, w, h};
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
+    const std::array<SDL_Vertex, 4> v{MakeVertex(quad.corners[0], c), MakeVertex(quad.corners[1], c),
+                                      MakeVertex(quad.corners[2], c), MakeVertex(quad.corners[3], c)};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v.data(), 4, kQuad, 6);
+}
+
+void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
+    if (item.texture == nullptr) return;
+    CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+}
+
+void SdlFrameRenderer::DrawImage(const ImageItem& item) {
+    SetClip(item.clipped, item.clip);
+    if (item.texture == nullptr) {
+        FillQuad(item.quad, ToSdl(item.color));
+        return;
+    }
+    CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+}
+
+void SdlFrameRenderer::DrawLine(const DrawList& list, const LineItem& item) {
+    const auto& points = list.LinePoints();
+    if (item.pointCount < 2 || item.firstPoint + item.pointCount > points.size()) return;
+    const Vector2* p = points.data() + item.firstPoint;
+    const std::uint32_t n = item.pointCount;
+    const SDL_Color c = ToSdl(item.color);
+
+    float total = 0.0f;
+    for (std::uint32_t i = 1; i < n; ++i) total += Vector2::Distance(p[i - 1], p[i]);
+    auto widthAt = [&](float along) {
+        const float t = total > 0.0f ? along / total : 0.0f;
+        return item.startWidth + (item.endWidth - item.startWidth) * t;
+    };
+
+    vertices.clear();
+    indices.clear();
+    float along = 0.0f;
+    for (std::uint32_t i = 1; i < n; ++i) {
+        const Vector2 a = p[i - 1];
+        const Vector2 b = p[i];
+        const float length = Vector2::Distance(a, b);
+        const float wa = widthAt(along);
+        along += length;
+        const float wb = widthAt(along);
+        if (length <= 0.0f) continue;
+        const Vector2 normal{-(b.y - a.y) / length, (b.x - a.x) / length};
+        const int base = static_cast<int>(vertices.size());
+        vertices.push_back(MakeVertex(a + normal * (wa * 0.5f), c));
+        vertices.push_back(MakeVertex(b + normal * (wb * 0.5f), c));
+        vertices.push_back(MakeVertex(b - normal * (wb * 0.5f), c));
+        vertices.push_back(MakeVertex(a - normal * (wa * 0.5f), c));
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    // Round joints, so a path's corners are closed instead of notched.
+    constexpr int kJointSides = 10;
+    along = 0.0f;
+    for (std::uint32_t i = 1; i + 1 < n; ++i) {
+        along += Vector2::Distance(p[i - 1], p[i]);
+        const float radius = widthAt(along) * 0.5f;
+        const int centre = static_cast<int>(vertices.size());
+        vertices.push_back(MakeVertex(p[i], c));
+        for (int k = 0; k < kJointSides; ++k) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kJointSides;
+            vertices.push_back(MakeVertex(p[i] + Vector2{std::cos(angle), std::sin(angle)} * radius, c));
+        }
+        for (int k = 0; k < kJointSides; ++k) {
+            indices.push_back(centre);
+            indices.push_back(centre + 1 + k);
+            indices.push_back(centre + 1 + (k + 1) % kJointSides);
+        }
+    }
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+}
+
+void SdlFrameRenderer::SplitForRepeat(const std::vector<SDL_Vertex>& in, const std::vector<int>& tri,
+                                      std::vector<SDL_Vertex>& out) {
+    out.clear();
+    std::vector<SDL_Vertex> polygon;
+    std::vector<SDL_Vertex> scratch;
+    for (std::size_t t = 0; t + 2 < tri.size(); t += 3) {
+        const SDL_Vertex& a = in[static_cast<std::size_t>(tri[t])];
+        const SDL_Vertex& b = in[static_cast<std::size_t>(tri[t + 1])];
+        const SDL_Vertex& c = in[static_cast<std::size_t>(tri[t + 2])];
+        const float minU = std::min({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+        const float maxU = std::max({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+        const float minV = std::min({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+        const float maxV = std::max({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+        const int u0 = static_cast<int>(std::floor(minU));
+        const int u1 = std::max(u0 + 1, static_cast<int>(std::ceil(maxU)));
+        const int v0 = static_cast<int>(std::floor(minV));
+        const int v1 = std::max(v0 + 1, static_cast<int>(std::ceil(maxV)));
+        if (static_cast<long long>(u1 - u0) * (v1 - v0) > kMaxRepeatCells) {
+            out.push_back(a);
+            out.push_back(b);
+            out.push_back(c);
+            continue;
+        }
+        for (int cu = u0; cu < u1; ++cu) {
+            for (int cv = v0; cv < v1; ++cv) {
+                polygon = {a, b, c};
+                ClipPolygon(polygon, scratch, 0, static_cast<float>(cu), true);
+                ClipPolygon(scratch, polygon, 0, static_cast<float>(cu + 1), false);
+                ClipPolygon(polygon, scratch, 1, static_cast<float>(cv), true);
+                ClipPolygon(scratch, polygon, 1, static_cast<float>(cv + 1), false);
+                if (polygon.size() < 3) continue;
+                for (SDL_Vertex& v : polygon) {
+                    v.tex_coord.x -= static_cast<float>(cu);
+                    v.tex_coord.y -= static_cast<float>(cv);
+                }
+                for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
+                    out.push_back(polygon[0]);
+                    out.push_back(polygon[k]);
+                    out.push_back(polygon[k + 1]);
+                }
+            }
+        }
+    }
+}
+
+void SdlFrameRenderer::DrawMesh(const DrawList& list, const MeshItem& item) {
+    const auto& meshVertices = list.MeshVertices();
+    const auto& meshIndices = list.MeshIndices();
+    if (item.vertexCount == 0 || item.indexCount < 3 || item.firstVertex + item.vertexCount > meshVertices.size() ||
+        item.firstIndex + item.indexCount > meshIndices.size()) {
+        return;
+    }
+    SDL_Texture* texture = item.texture != nullptr ? textures.Get(renderer, generation, *item.texture) : nullptr;
+    const SDL_Color c = ToSdl(item.color);
+    vertices.clear();
+    bool outside = false;
+    for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+        const MeshVertex& mv = meshVertices[item.firstVertex + i];
+        vertices.push_back(MakeVertex(mv.position, c, mv.uv));
+        outside = outside || mv.uv.x < 0.0f || mv.uv.x > 1.0f || mv.uv.y < 0.0f || mv.uv.y > 1.0f;
+    }
+    indices.assign(meshIndices.begin() + item.firstIndex, meshIndices.begin() + item.firstIndex + item.indexCount);
+    for (int index : indices) {
+        if (index < 0 || static_cast<std::uint32_t>(index) >= item.vertexCount) return;
+    }
+    if (texture != nullptr && outside && item.texture->wrapMode == WrapMode::Repeat) {
+        SplitForRepeat(vertices, indices, split);
+        SDL_RenderGeometry(renderer, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlFrameRenderer::DrawText(const TextItem& item) {
+    if (item.text.empty()) return;
+    SetClip(item.clipped, item.clip);
+    const int pixelSize = static_cast<int>(std::lround(item.fontSize));
+    const int horizontal = HorizontalPart(item.alignment);
+    const int vertical = VerticalPart(item.alignment);
+    const auto align = horizontal == 0   ? SdlTextCache::Align::Left
+                       : horizontal == 1 ? SdlTextCache::Align::Center
+                                         : SdlTextCache::Align::Right;
+    const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(std::floor(item.rect.width))) : 0;
+    const SdlTextCache::Rendered* r = texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align);
+    if (r == nullptr) return;
+
+    const float w = static_cast<float>(r->width);
+    const float h = static_cast<float>(r->height);
+    float x = item.rect.x;
+    if (horizontal == 1) x += (item.rect.width - w) * 0.5f;
+    if (horizontal == 2) x += item.rect.width - w;
+    float y = item.rect.y;
+    if (vertical == 1) y += (item.rect.height - h) * 0.5f;
+    if (vertical == 2) y += item.rect.height - h;
+    // Whole pixels: a text drawn between pixels is smeared by the filter.
+    x = std::round(x);
+    y = std::round(y);
+
+    SDL_SetTextureAlphaMod(r->texture, ToByte(item.color.a));
+    const SDL_FRect dst{x, y, w, h};
+    if (item.angleDegrees == 0.0f) {
+        SDL_RenderCopyF(renderer, r->texture, nullptr, &dst);
+        return;
+    }
+    const SDL_FPoint centre{item.rect.x + item.rect.width * 0.5f - x, item.rect.y + item.rect.height * 0.5f - y};
+    SDL_RenderCopyExF(renderer, r->texture, nullptr, &dst, item.angleDegrees, &centre, SDL_FLIP_NONE);
+}
+
+}  // namespace pawpath::platform

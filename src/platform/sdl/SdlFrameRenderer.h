@@ -1,0 +1,59 @@
+// Draws one DrawList with an SDL renderer: world sprites, lines and meshes in
+// their order, then the interface. It knows nothing of the scene; the list is
+// its whole input.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+namespace pawpath::platform {
+
+class SdlFrameRenderer {
+public:
+    explicit SdlFrameRenderer(std::string fontPath);
+
+    // Clears to the list's background and draws every command. The caller
+    // presents (or reads the pixels back) afterwards.
+    void Draw(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list);
+
+    SdlTextureCache& GetTextures() { return textures; }
+    SdlTextCache& GetTexts() { return texts; }
+
+    // Splits triangles whose texture coordinates leave [0, 1] into pieces
+    // that each lie inside one copy of the texture, shifted back into it:
+    // SDL renderers clamp texture coordinates, so a repeating texture is
+    // drawn as the tiles it repeats into. Exposed for tests.
+    static void SplitForRepeat(const std::vector<SDL_Vertex>& in, const std::vector<int>& indices,
+                               std::vector<SDL_Vertex>& out);
+
+private:
+    void DrawSprite(const SpriteItem& item);
+    void DrawLine(const DrawList& list, const LineItem& item);
+    void DrawMesh(const DrawList& list, const MeshItem& item);
+    void DrawImage(const ImageItem& item);
+    void DrawText(const TextItem& item);
+    void SetClip(bool clipped, const PixelRect& clip);
+    void FillQuad(const ScreenQuad& quad, SDL_Color color);
+    // Blits part of a texture onto a screen quad: the blit path keeps quarter
+    // turns right on the software renderer, where textured geometry does not.
+    void CopyQuad(SDL_Texture* texture, const PixelRect& source, const ScreenQuad& quad, Color color);
+
+    SDL_Renderer* renderer = nullptr;
+    int generation = 0;
+    SdlTextureCache textures;
+    SdlTextCache texts;
+    bool clipActive = false;
+    SDL_Rect activeClip{0, 0, 0, 0};
+    // Scratch, kept between frames so a steady frame allocates nothing.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> split;
+    std::vector<int> indices;
+};
+
+}  // namespace pawpath::platform

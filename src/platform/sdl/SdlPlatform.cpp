@@ -1,0 +1,264 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/DrawList.h"
+#include "platform/FilePreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlApplicationService.h"
+#include "platform/sdl/SdlAudioService.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlEventPump.h"
+#include "platform/sdl/SdlFrameRenderer.h"
+#include "platform/sdl/SdlImageService.h"
+#include "platform/sdl/SdlScreenService.h"
+
+namespace pawpath::platform {
+
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::string Trimmed(std::string path) {
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return path;
+}
+
+std::string FindFont(const std::string& assetDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The build copies the font beside the art so that the game ships with it;
+    // a run from a bare build tree still finds the system's copy.
+    for (const char* name : {"DejaVuSans.ttf", "fonts/DejaVuSans.ttf"}) {
+        const fs::path p = fs::path(assetDir) / name;
+        if (!assetDir.empty() && fs::is_regular_file(p, ec)) return p.string();
+    }
+    return kSystemFont;
+}
+
+}  // namespace
+
+struct SdlPlatform::State {
+    SdlPlatformConfig config;
+    bool sdlStarted = false;
+    std::unique_ptr<SdlApplicationService> application;
+    SdlImageService images;
+    std::unique_ptr<SdlDisplay> display;
+    std::unique_ptr<SdlScreenService> screen;
+    std::unique_ptr<SdlAudioService> audio;
+    std::unique_ptr<FilePreferenceStore> preferences;
+    std::unique_ptr<SdlFrameRenderer> renderer;
+    std::unique_ptr<SdlEventPump> pump;
+    DrawList drawList;
+    FramePacer pacer;
+
+    ~State() {
+        // Everything that holds SDL objects goes before SDL itself.
+        pump.reset();
+        renderer.reset();
+        audio.reset();
+        screen.reset();
+        display.reset();
+        if (sdlStarted) {
+            IMG_Quit();
+            SDL_Quit();
+        }
+    }
+
+    bool ResolveDataDir() {
+        std::string dir = config.dataDir;
+        if (dir.empty()) {
+            // SDL_GetPrefPath makes the folder; an empty organisation keeps
+            // the path short: ~/.local/share/pawpath/.
+            char* pref = SDL_GetPrefPath("", "pawpath");
+            if (pref == nullptr) {
+                application->Log(std::string("data folder: none available: ") + SDL_GetError());
+                return false;
+            }
+            dir = pref;
+            SDL_free(pref);
+        } else {
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            if (ec || !std::filesystem::is_directory(dir)) {
+                application->Log("data folder: cannot make " + dir + ": " + ec.message());
+                return false;
+            }
+        }
+        dir = Trimmed(dir);
+        application->SetPersistentDataPath(dir);
+        application->Log("data folder: " + dir);
+        return true;
+    }
+
+    void DrawFrame(Scene& scene) {
+        drawList.Build(scene);
+        renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+    }
+};
+
+SdlPlatform::SdlPlatform(SdlPlatformConfig config) : state(std::make_unique<State>()) {
+    state->config = std::move(config);
+    state->application = std::make_unique<SdlApplicationService>(state->config.identifier, std::string(),
+                                                                  !state->config.headless);
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+bool SdlPlatform::Start() {
+    State& s = *state;
+    SdlApplicationService& app = *s.application;
+    SDL_SetMainReady();
+    if (s.config.headless) {
+        // Nothing to show and nobody to hear: no video, and the mixer runs on
+        // the dummy driver unless the environment asks for another.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_Init(0) != 0) {
+            app.Log(std::string("sdl: cannot start: ") + SDL_GetError());
+            return false;
+        }
+    } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        app.Log(std::string("sdl: cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    s.sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    if (!s.ResolveDataDir()) return false;
+    // An installed program keeps its assets beside itself; the build tree's
+    // folder is the fallback for a program run where it was built.
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(beside / "tiles.json", ec)) s.config.assetDir = beside.string();
+    }
+    app.Log("assets: " + s.config.assetDir);
+
+    if (s.config.headless) {
+        s.display = SdlDisplay::OpenOffscreen(s.config.width, s.config.height, app);
+    } else {
+        s.display = SdlDisplay::OpenWindow(s.config.title, s.config.width, s.config.height, app);
+    }
+    if (!s.display) return false;
+    s.screen = std::make_unique<SdlScreenService>(*s.display);
+    if (s.display->IsOffscreen()) {
+        app.Log("display: offscreen " + std::to_string(s.screen->GetWidth()) + "x" +
+                std::to_string(s.screen->GetHeight()) + ", " + s.display->GetRendererName() + " renderer");
+    } else {
+        int pw = 0;
+        int ph = 0;
+        SDL_GetWindowSize(s.display->GetWindow(), &pw, &ph);
+        app.Log("display: window " + std::to_string(pw) + "x" + std::to_string(ph) + " points, " +
+                std::to_string(s.screen->GetWidth()) + "x" + std::to_string(s.screen->GetHeight()) + " pixels, " +
+                s.display->GetRendererName() + " renderer, vsync " + (s.display->HasVsync() ? "on" : "off"));
+    }
+
+    s.renderer = std::make_unique<SdlFrameRenderer>(FindFont(s.config.assetDir));
+    if (!s.renderer->GetTexts().IsUsable()) {
+        app.Log("text: cannot open the font " + s.renderer->GetTexts().GetFontPath() + ": " + SDL_GetError() +
+                "; texts are not drawn");
+    }
+    s.audio = std::make_unique<SdlAudioService>(app);
+    s.preferences = std::make_unique<FilePreferenceStore>(app.GetPersistentDataPath(),
+                                                          [&app](const std::string& line) { app.Log(line); });
+    if (!s.display->IsOffscreen()) s.pump = std::make_unique<SdlEventPump>(*s.display);
+    return true;
+}
+
+Services SdlPlatform::GetServices() const {
+    Services services;
+    services.preferences = state->preferences.get();
+    services.audio = state->audio.get();
+    services.screen = state->screen.get();
+    services.application = state->application.get();
+    services.images = &state->images;
+    return services;
+}
+
+ApplicationService& SdlPlatform::GetApplication() const { return *state->application; }
+
+const std::string& SdlPlatform::GetAssetDir() const { return state->config.assetDir; }
+
+void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
+    State& s = *state;
+    SdlApplicationService& app = *s.application;
+    const bool headless = s.display->IsOffscreen();
+    if (headless && !seconds) {
+        app.Log("headless: no --seconds given, running " + std::to_string(static_cast<int>(kDefaultHeadlessSeconds)) +
+                " seconds of game time");
+        seconds = kDefaultHeadlessSeconds;
+    }
+    bool firstFrame = true;
+    std::uint64_t frames = 0;
+    s.pacer.BeginFrame();
+    for (;;) {
+        const int fps = scene.time.targetFrameRate > 0 ? scene.time.targetFrameRate : 60;
+        double dt = 0.0;
+        if (headless) {
+            // Automation wants the same run every time at any machine speed:
+            // one fixed step a frame, and no waiting.
+            dt = firstFrame ? 0.0 : 1.0 / fps;
+        } else {
+            dt = s.pacer.BeginFrame();
+            const SdlEventPump::Result events = s.pump->Pump(scene);
+            if (events.quit) {
+                app.Log("window closed");
+                break;
+            }
+        }
+        s.screen->Refresh();
+        scene.Step(dt);
+        ++frames;
+
+        s.DrawFrame(scene);
+        const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
+        s.display->Present();
+        if (firstFrame) {
+            firstFrame = false;
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s.config.startTime).count();
+            char line[96];
+            std::snprintf(line, sizeof line, "first frame shown after %.1f ms", ms);
+            app.Log(line);
+        }
+        if (ending) break;
+        if (!headless) {
+            s.pacer.SetTargetFrameRate(fps);
+            s.pacer.WaitForNextFrame();
+        }
+    }
+    char line[128];
+    std::snprintf(line, sizeof line, "run ended after %llu frames, %.2f s of game time",
+                  static_cast<unsigned long long>(frames), scene.time.unscaledTime);
+    app.Log(line);
+}
+
+bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
+    State& s = *state;
+    s.DrawFrame(scene);
+    std::optional<PixelImage> image = s.display->ReadPixels();
+    if (!image) {
+        s.application->Log(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    // What is on screen is opaque whatever alpha the drawing left behind.
+    std::uint8_t* p = image->Data();
+    for (std::size_t i = 3; i < image->ByteSize(); i += 4) p[i] = 255;
+    if (!s.images.SavePngFile(*image, path)) {
+        s.application->Log("screenshot: cannot write " + path);
+        return false;
+    }
+    s.application->Log("screenshot written: " + path + " (" + std::to_string(image->Width()) + "x" +
+                       std::to_string(image->Height()) + ")");
+    return true;
+}
+
+}  // namespace pawpath::platform

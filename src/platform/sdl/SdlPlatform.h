@@ -1,0 +1,59 @@
+// The SDL2 platform as the program sees it: starts SDL, opens the window (or
+// the offscreen surface), owns every service, and runs the frame loop. This
+// header keeps SDL out of its callers.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Services.h"
+
+namespace pawpath::platform {
+
+class Scene;
+class ApplicationService;
+
+struct SdlPlatformConfig {
+    std::string title = "Pawpath";
+    std::string identifier = "com.pawpath.game";
+    bool headless = false;      // offscreen drawing, a fixed frame step, no waiting
+    int width = 1280;           // window points, or offscreen pixels
+    int height = 720;
+    std::string dataDir;        // empty: the user's data folder for the game
+    std::string assetDir;       // generated art, sounds and font
+    // When the program began, for the start-to-first-frame line in the log.
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+};
+
+class SdlPlatform {
+public:
+    explicit SdlPlatform(SdlPlatformConfig config);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // False (with the reason logged) when SDL, the display or the data folder
+    // cannot be had.
+    bool Start();
+
+    // The services for the scene; valid until this platform goes. Make the
+    // scene after Start and destroy it before the platform.
+    Services GetServices() const;
+    ApplicationService& GetApplication() const;
+    const std::string& GetAssetDir() const;
+
+    // Runs frames until the game quits, the window is closed, or `seconds` of
+    // game time (unscaled) have passed. Headless runs default to 10 seconds.
+    void Run(Scene& scene, std::optional<double> seconds);
+
+    // Draws the scene as it stands and writes the picture as PNG.
+    bool SaveScreenshot(Scene& scene, const std::string& path);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace pawpath::platform

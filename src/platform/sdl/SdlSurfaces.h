@@ -1,0 +1,37 @@
+// Owning handles for SDL objects and the conversions between SDL surfaces
+// and the engine's PixelImage.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/PixelImage.h"
+
+namespace pawpath::platform {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+// A surface holding a copy of the image, in RGBA byte order.
+SurfacePtr SurfaceFromImage(const PixelImage& image);
+// Any surface converted to the engine's RGBA picture; nothing on failure.
+std::optional<PixelImage> ImageFromSurface(SDL_Surface* surface);
+
+}  // namespace pawpath::platform

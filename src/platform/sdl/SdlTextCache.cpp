@@ -1,0 +1,105 @@
+#include "platform/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace pawpath::platform {
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::size_t SdlTextCache::KeyHash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(k.size));
+    mix(k.rgb);
+    mix(static_cast<std::size_t>(k.wrap));
+    mix(static_cast<std::size_t>(k.align));
+    return h;
+}
+
+SdlTextCache::SdlTextCache(std::string path) : fontPath(std::move(path)) {
+    if (TTF_WasInit() == 0) {
+        if (TTF_Init() != 0) return;
+        ownsTtf = true;
+    }
+    // Opening one size proves the file is a font before the first frame needs it.
+    usable = FontFor(16) != nullptr;
+}
+
+SdlTextCache::~SdlTextCache() {
+    entries.clear();
+    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    fonts.clear();
+    if (ownsTtf) TTF_Quit();
+}
+
+TTF_Font* SdlTextCache::FontFor(int pixelSize) {
+    auto it = fonts.find(pixelSize);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+    if (font == nullptr) return nullptr;
+    fonts.emplace(pixelSize, font);
+    return font;
+}
+
+const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text,
+                                                int pixelSize, Color color, int wrapWidth, Align align) {
+    if (rendererGeneration != generation) {
+        Clear();
+        generation = rendererGeneration;
+    }
+    if (!usable || text.empty() || pixelSize <= 0) return nullptr;
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(ToByte(color.r)) << 16) |
+                              (static_cast<std::uint32_t>(ToByte(color.g)) << 8) | ToByte(color.b);
+    wrapWidth = std::max(wrapWidth, 0);
+    const KeyView view{text, pixelSize, rgb, wrapWidth, static_cast<int>(align)};
+    if (auto it = entries.find(view); it != entries.end()) {
+        it->second.lastUsedFrame = frame;
+        return &it->second.rendered;
+    }
+
+    TTF_Font* font = FontFor(pixelSize);
+    if (font == nullptr) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_LEFT);
+    const std::string owned(text);
+    const SDL_Color fg{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    // The wrapped call also honours line breaks in the text when no width is given.
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), fg, static_cast<Uint32>(wrapWidth)));
+    if (!surface) return nullptr;
+    Entry entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!entry.texture) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.rendered = {entry.texture.get(), surface->w, surface->h};
+    entry.lastUsedFrame = frame;
+    ++renders;
+    auto [it, inserted] = entries.emplace(Key{owned, pixelSize, rgb, wrapWidth, static_cast<int>(align)}, std::move(entry));
+    (void)inserted;
+    return &it->second.rendered;
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame;
+    if (frame % 30 != 0) return;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (frame - it->second.lastUsedFrame > kKeepFrames) {
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlTextCache::Clear() { entries.clear(); }
+
+}  // namespace pawpath::platform

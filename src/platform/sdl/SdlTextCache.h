@@ -1,0 +1,101 @@
+// Rendered texts, kept as textures and keyed by content, size, colour and
+// layout, so a label that does not change is rasterised once. Alpha is left
+// out of the key and applied at draw time: a fading text reuses its texture.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Color.h"
+#include "platform/sdl/SdlSurfaces.h"
+
+namespace pawpath::platform {
+
+class SdlTextCache {
+public:
+    struct Rendered {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    enum class Align { Left, Center, Right };
+
+    explicit SdlTextCache(std::string fontPath);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // False when the font cannot be opened; texts are then not drawn.
+    bool IsUsable() const { return usable; }
+    const std::string& GetFontPath() const { return fontPath; }
+
+    // The text drawn in `color` (alpha ignored) at `pixelSize`, broken at
+    // `wrapWidth` pixels (0: only at line breaks) with its lines aligned by
+    // `align`. nullptr for empty text or when rendering fails.
+    const Rendered* Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text, int pixelSize,
+                        Color color, int wrapWidth, Align align);
+    // Once a frame, after drawing.
+    void EndFrame();
+    void Clear();
+
+    std::size_t Count() const { return entries.size(); }
+    std::uint64_t RenderCount() const { return renders; }
+
+    static constexpr std::uint64_t kKeepFrames = 120;
+
+private:
+    struct KeyView {
+        std::string_view text;
+        int size;
+        std::uint32_t rgb;
+        int wrap;
+        int align;
+    };
+    struct Key {
+        std::string text;
+        int size;
+        std::uint32_t rgb;
+        int wrap;
+        int align;
+    };
+    // Lookups by view find an entry without copying the text.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size, k.rgb, k.wrap, k.align}); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static KeyView View(const Key& k) { return {k.text, k.size, k.rgb, k.wrap, k.align}; }
+        static const KeyView& View(const KeyView& k) { return k; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            const KeyView& x = View(a);
+            const KeyView& y = View(b);
+            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.align == y.align && x.text == y.text;
+        }
+    };
+    struct Entry {
+        TexturePtr texture;
+        Rendered rendered;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    TTF_Font* FontFor(int pixelSize);
+
+    std::string fontPath;
+    bool usable = false;
+    bool ownsTtf = false;
+    std::map<int, TTF_Font*> fonts;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
+    int generation = -1;
+    std::uint64_t frame = 0;
+    std::uint64_t renders = 0;
+};
+
+}  // namespace pawpath::platform

@@ -1,0 +1,51 @@
+// The renderer's copies of engine textures, kept per texture id and brought
+// up to date when the texture's version moves on. Copies unused for a while
+// are dropped, so textures the game let go do not pile up.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Texture.h"
+#include "platform/sdl/SdlSurfaces.h"
+
+namespace pawpath::platform {
+
+class SdlTextureCache {
+public:
+    // The renderer's texture for `texture`, uploaded or refreshed when needed;
+    // nullptr (logged once by the caller) when SDL refuses it. A new renderer
+    // generation empties the cache: the old renderer's textures are gone.
+    SDL_Texture* Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture);
+    // Once a frame, after drawing.
+    void EndFrame();
+    void Clear();
+
+    std::size_t Count() const { return entries.size(); }
+    std::uint64_t UploadCount() const { return uploads; }  // full or partial uploads so far
+
+    // Frames a copy may go unused before it is dropped.
+    static constexpr std::uint64_t kKeepFrames = 600;
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        std::uint64_t version = 0;
+        std::uint64_t lastUsedFrame = 0;
+        int width = 0;
+        int height = 0;
+        FilterMode filter = FilterMode::Bilinear;
+    };
+    bool Upload(SDL_Renderer* renderer, const Texture& texture, Entry& entry);
+
+    std::unordered_map<std::uint64_t, Entry> entries;
+    std::vector<std::uint8_t> scratch;  // converted pixels, kept to spare allocations
+    int generation = -1;
+    std::uint64_t frame = 0;
+    std::uint64_t uploads = 0;
+};
+
+}  // namespace pawpath::platform
