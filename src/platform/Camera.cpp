@@ -28,7 +28,7 @@ Camera::~Camera() { std::erase(AllCameras(), this); }
 
 Camera* Camera::GetMain(const Scene& scene) {
     for (Camera* c : AllCameras()) {
-        if (&c->GetScene() == &scene && c->enabled && c->IsActiveAndEnabled()) return c;
+        if (c->enabled && c->IsActiveAndEnabled() && &c->GetScene() == &scene) return c;
     }
     return nullptr;
 }
