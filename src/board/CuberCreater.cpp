@@ -137,7 +137,7 @@ void CuberCreater::RandomMap(int currenrLevel) {
                     break;
                 }
             }
-            plantedPairs.push_back({cellA, cellB, k, false});
+            plantedPairs.push_back({cellA, cellB, k, false, v});
         } else {
             const Vec2 positions = GetRandListOutsize(listOutsize);
             const Vec2 cellX = listOutsize[positions.R];
@@ -149,7 +149,7 @@ void CuberCreater::RandomMap(int currenrLevel) {
             ++edgePairCount;
             listOutsize.erase(listOutsize.begin() + std::max(positions.R, positions.C));
             listOutsize.erase(listOutsize.begin() + std::min(positions.R, positions.C));
-            plantedPairs.push_back({cellX, cellY, k, true});
+            plantedPairs.push_back({cellX, cellY, k, true, v});
         }
     }
 

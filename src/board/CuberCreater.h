@@ -54,6 +54,7 @@ private:
         Vec2 second;
         std::int32_t kind = 0;
         bool onEdge = false;
+        float unitDraw = 0.0f;  // the draw that chose between side by side and edge
     };
 
     void InstantNewTile(platform::Vector2 pos, int row, int col);

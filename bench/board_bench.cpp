@@ -1,0 +1,115 @@
+// Costs of the board's hot operations: the pair test, which the availability
+// check runs many times a move, and the generation of a level's layout.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "board/BoardTestScene.h"
+#include "board/CuberCreaterInspector.h"
+#include "board/Tile.h"
+
+namespace {
+// Every heap allocation of the program goes through here, so a benchmark can
+// show that the code it times allocates nothing.
+std::size_t allocationCount = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocationCount;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+// The compiler cannot see that the replaced operator new above hands out
+// malloc'd memory, and warns that free does not match it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace pawpath;
+
+namespace {
+
+// A board in mid-game: level 1 dealt, then half of the tiles removed at random.
+struct HalfEmptyBoard {
+    HalfEmptyBoard() : s(7) {
+        std::mt19937 random(12345u);
+        std::vector<Vec2> cells;
+        for (int r = 1; r <= 16; ++r) {
+            for (int c = 1; c <= 9; ++c) cells.emplace_back(r, c);
+        }
+        std::shuffle(cells.begin(), cells.end(), random);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i < cells.size() / 2) {
+                s.rules->map[cells[i]] = false;
+                s.board->listTileScript[cells[i]]->SetDie();
+            } else {
+                live.push_back(cells[i]);
+            }
+        }
+        for (const Vec2& a : live) {
+            for (const Vec2& b : live) {
+                if (!(a == b)) pairs.emplace_back(a, b);
+            }
+        }
+        std::shuffle(pairs.begin(), pairs.end(), random);
+    }
+
+    BoardTestScene s;
+    std::vector<Vec2> live;
+    std::vector<std::pair<Vec2, Vec2>> pairs;
+};
+
+void CheckpairOnlyHalfEmpty(benchmark::State& state) {
+    HalfEmptyBoard board;
+    GamePlaying& rules = *board.s.rules;
+    std::size_t next = 0;
+    std::size_t joined = 0;
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) {
+        const auto& [v0, v1] = board.pairs[next];
+        next = next + 1 == board.pairs.size() ? 0 : next + 1;
+        rules.pos1 = v0;  // the pair test is made for the selected tile
+        const auto path = rules.CheckpairOnly(v0, v1);
+        joined += path.has_value();
+        benchmark::DoNotOptimize(path);
+    }
+    const double calls = static_cast<double>(state.iterations());
+    state.counters["allocs_per_call"] = static_cast<double>(allocationCount - allocationsBefore) / calls;
+    state.counters["joined_share"] = static_cast<double>(joined) / calls;
+}
+BENCHMARK(CheckpairOnlyHalfEmpty)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void RandomMapLevel(benchmark::State& state) {
+    BoardTestScene s(3, false);
+    const int level = static_cast<int>(state.range(0));
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) {
+        CuberCreaterInspector::RandomMap(*s.board, level);
+        benchmark::DoNotOptimize(CuberCreaterInspector::GridIndex(*s.board)(1, 1));
+    }
+    // Generation does allocate its working lists: a count above zero here
+    // also shows that the counter sees allocations at all.
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(RandomMapLevel)->Arg(1)->Arg(150)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
