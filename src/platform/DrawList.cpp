@@ -77,90 +77,88 @@ void DrawList::BuildWorld(Scene& scene) {
     if (!camera) return;
     const Camera::Projection view = camera->GetProjection(screenSize);
 
-    std::uint32_t sequence = 0;
-    for (const auto& owned : scene.GetObjects()) {
-        const GameObject& object = *owned;
-        if (!object.IsActiveInHierarchy()) continue;
-        for (const auto& component : object.GetComponents()) {
-            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-            if (!renderer || !renderer->enabled) continue;
-            const std::uint32_t seq = sequence++;
-
-            if (const auto* s = dynamic_cast<const SpriteRenderer*>(renderer)) {
-                if (!s->sprite.IsValid() || s->color.a <= 0.0f) continue;
-                const Vector2 worldSize = s->sprite.WorldSize();
-                const float left = -s->sprite.pivot.x * worldSize.x, bottom = -s->sprite.pivot.y * worldSize.y;
-                const float right = left + worldSize.x, top = bottom + worldSize.y;
-                const Matrix4 toWorld = object.transform.GetLocalToWorld();
-                SpriteItem item;
-                item.quad.corners[0] = view.ToScreen(toWorld.MultiplyPoint({left, top, 0}));
-                item.quad.corners[1] = view.ToScreen(toWorld.MultiplyPoint({right, top, 0}));
-                item.quad.corners[2] = view.ToScreen(toWorld.MultiplyPoint({right, bottom, 0}));
-                item.quad.corners[3] = view.ToScreen(toWorld.MultiplyPoint({left, bottom, 0}));
-                item.quad.DeriveFromCorners();
-                if (item.quad.IsEmpty()) continue;
-                item.texture = s->sprite.texture.get();
-                item.source = s->sprite.rect;
-                SetUvFromSource(*item.texture, item.source, item.uv);
-                item.color = s->color;
-                item.sortingOrder = s->sortingOrder;
-                world.push_back({item.sortingOrder, seq, DrawKind::Sprite, static_cast<std::uint32_t>(sprites.size())});
-                sprites.push_back(item);
-            } else if (const auto* l = dynamic_cast<const LineRenderer*>(renderer)) {
-                const auto& points = l->GetPositions();
-                if (points.size() < 2 || l->color.a <= 0.0f) continue;
-                LineItem item;
-                item.firstPoint = static_cast<std::uint32_t>(linePoints.size());
-                item.pointCount = static_cast<std::uint32_t>(points.size());
-                for (const Vector3& p : points) linePoints.push_back(view.ToScreen(p));
-                item.startWidth = l->startWidth * view.pixelsPerUnitY;
-                item.endWidth = l->endWidth * view.pixelsPerUnitY;
-                item.color = l->color;
-                item.sortingOrder = l->sortingOrder;
-                world.push_back({item.sortingOrder, seq, DrawKind::Line, static_cast<std::uint32_t>(lines.size())});
-                lines.push_back(item);
-            } else if (const auto* m = dynamic_cast<const MeshRenderer*>(renderer)) {
-                if (!m->mesh || m->mesh->vertices.empty()) continue;
-                const Mesh& mesh = *m->mesh;
-                MeshItem item;
-                item.color = m->material ? m->material->color : Color::White();
-                if (item.color.a <= 0.0f) continue;
-                item.texture = m->material ? m->material->mainTexture.get() : nullptr;
-                item.firstVertex = static_cast<std::uint32_t>(meshVertices.size());
-                item.firstIndex = static_cast<std::uint32_t>(meshIndices.size());
-                const Matrix4 toWorld = object.transform.GetLocalToWorld();
-                const bool hasUv = mesh.uv.size() == mesh.vertices.size();
-                for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-                    MeshVertex v;
-                    v.position = view.ToScreen(toWorld.MultiplyPoint(mesh.vertices[i]));
-                    // Meshes count v up from the bottom; the list counts down from the top.
-                    if (hasUv) v.uv = {mesh.uv[i].x, 1.0f - mesh.uv[i].y};
-                    meshVertices.push_back(v);
-                }
-                const int n = static_cast<int>(mesh.vertices.size());
-                const MeshVertex* base = meshVertices.data() + item.firstVertex;
-                for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-                    const int i0 = mesh.triangles[t], i1 = mesh.triangles[t + 1], i2 = mesh.triangles[t + 2];
-                    if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
-                    // Clockwise as seen is the front; on a y-down screen that
-                    // is a positive cross product. Back faces of a box stay unseen.
-                    const Vector2 a = base[i0].position, b = base[i1].position, c = base[i2].position;
-                    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-                    if (cross <= 0.0f) continue;
-                    meshIndices.push_back(i0);
-                    meshIndices.push_back(i1);
-                    meshIndices.push_back(i2);
-                }
-                item.vertexCount = static_cast<std::uint32_t>(n);
-                item.indexCount = static_cast<std::uint32_t>(meshIndices.size()) - item.firstIndex;
-                if (item.indexCount == 0) {
-                    meshVertices.resize(item.firstVertex);
-                    continue;
-                }
-                item.sortingOrder = m->sortingOrder;
-                world.push_back({item.sortingOrder, seq, DrawKind::Mesh, static_cast<std::uint32_t>(meshes.size())});
-                meshes.push_back(item);
+    const auto& renderers = Renderer::All();
+    for (std::uint32_t seq = 0; seq < renderers.size(); ++seq) {
+        const Renderer* renderer = renderers[seq];
+        if (!renderer->IsVisible() || &renderer->GetScene() != &scene) continue;
+        const GameObject& object = renderer->GetGameObject();
+        if (renderer->GetKind() == Renderer::Kind::Sprite) {
+            const auto* s = static_cast<const SpriteRenderer*>(renderer);
+            if (!s->sprite.IsValid() || s->color.a <= 0.0f) continue;
+            const Vector2 worldSize = s->sprite.WorldSize();
+            const float left = -s->sprite.pivot.x * worldSize.x, bottom = -s->sprite.pivot.y * worldSize.y;
+            const float right = left + worldSize.x, top = bottom + worldSize.y;
+            const Matrix4 toWorld = object.transform.GetLocalToWorld();
+            SpriteItem item;
+            item.quad.corners[0] = view.ToScreen(toWorld.MultiplyPoint({left, top, 0}));
+            item.quad.corners[1] = view.ToScreen(toWorld.MultiplyPoint({right, top, 0}));
+            item.quad.corners[2] = view.ToScreen(toWorld.MultiplyPoint({right, bottom, 0}));
+            item.quad.corners[3] = view.ToScreen(toWorld.MultiplyPoint({left, bottom, 0}));
+            item.quad.DeriveFromCorners();
+            if (item.quad.IsEmpty()) continue;
+            item.texture = s->sprite.texture.get();
+            item.source = s->sprite.rect;
+            SetUvFromSource(*item.texture, item.source, item.uv);
+            item.color = s->color;
+            item.sortingOrder = s->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Sprite, static_cast<std::uint32_t>(sprites.size())});
+            sprites.push_back(item);
+        } else if (renderer->GetKind() == Renderer::Kind::Line) {
+            const auto* l = static_cast<const LineRenderer*>(renderer);
+            const auto& points = l->GetPositions();
+            if (points.size() < 2 || l->color.a <= 0.0f) continue;
+            LineItem item;
+            item.firstPoint = static_cast<std::uint32_t>(linePoints.size());
+            item.pointCount = static_cast<std::uint32_t>(points.size());
+            for (const Vector3& p : points) linePoints.push_back(view.ToScreen(p));
+            item.startWidth = l->startWidth * view.pixelsPerUnitY;
+            item.endWidth = l->endWidth * view.pixelsPerUnitY;
+            item.color = l->color;
+            item.sortingOrder = l->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Line, static_cast<std::uint32_t>(lines.size())});
+            lines.push_back(item);
+        } else {
+            const auto* m = static_cast<const MeshRenderer*>(renderer);
+            if (!m->mesh || m->mesh->vertices.empty()) continue;
+            const Mesh& mesh = *m->mesh;
+            MeshItem item;
+            item.color = m->material ? m->material->color : Color::White();
+            if (item.color.a <= 0.0f) continue;
+            item.texture = m->material ? m->material->mainTexture.get() : nullptr;
+            item.firstVertex = static_cast<std::uint32_t>(meshVertices.size());
+            item.firstIndex = static_cast<std::uint32_t>(meshIndices.size());
+            const Matrix4 toWorld = object.transform.GetLocalToWorld();
+            const bool hasUv = mesh.uv.size() == mesh.vertices.size();
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                MeshVertex v;
+                v.position = view.ToScreen(toWorld.MultiplyPoint(mesh.vertices[i]));
+                // Meshes count v up from the bottom; the list counts down from the top.
+                if (hasUv) v.uv = {mesh.uv[i].x, 1.0f - mesh.uv[i].y};
+                meshVertices.push_back(v);
             }
+            const int n = static_cast<int>(mesh.vertices.size());
+            const MeshVertex* base = meshVertices.data() + item.firstVertex;
+            for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+                const int i0 = mesh.triangles[t], i1 = mesh.triangles[t + 1], i2 = mesh.triangles[t + 2];
+                if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+                // Clockwise as seen is the front; on a y-down screen that
+                // is a positive cross product. Back faces of a box stay unseen.
+                const Vector2 a = base[i0].position, b = base[i1].position, c = base[i2].position;
+                const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                if (cross <= 0.0f) continue;
+                meshIndices.push_back(i0);
+                meshIndices.push_back(i1);
+                meshIndices.push_back(i2);
+            }
+            item.vertexCount = static_cast<std::uint32_t>(n);
+            item.indexCount = static_cast<std::uint32_t>(meshIndices.size()) - item.firstIndex;
+            if (item.indexCount == 0) {
+                meshVertices.resize(item.firstVertex);
+                continue;
+            }
+            item.sortingOrder = m->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Mesh, static_cast<std::uint32_t>(meshes.size())});
+            meshes.push_back(item);
         }
     }
     // Sequence numbers are unique, so a plain sort is stable and needs none
@@ -195,7 +193,8 @@ void DrawList::WalkInterface(const GameObject& object, const InterfaceFrame& fra
         const Color color = graphic->GetDrawColor();
         if (color.a <= 0.0f) continue;
 
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (graphic->GetKind() == Graphic::Kind::Image) {
+            const auto* image = static_cast<const Image*>(graphic);
             float start = 0.0f, end = 1.0f;
             image->GetFillSpan(start, end);
             if (end <= start) continue;
@@ -233,7 +232,8 @@ void DrawList::WalkInterface(const GameObject& object, const InterfaceFrame& fra
             item.clip = clip;
             images.push_back(item);
             commands.push_back({DrawKind::Image, static_cast<std::uint32_t>(images.size() - 1)});
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        } else {
+            const auto* text = static_cast<const Text*>(graphic);
             if (text->text.empty() || text->fontSize <= 0) continue;
             ScreenQuad quad;
             frame.Corners(quad.corners);

@@ -9,6 +9,8 @@ namespace pawpath::platform {
 
 class Graphic : public Component {
 public:
+    enum class Kind { Image, Text };
+
     Color color = Color::White();
     bool enabled = true;        // disabled: neither drawn nor pressable; its children still are
     bool raycastTarget = true;  // catches presses, even when fully transparent
@@ -19,6 +21,13 @@ public:
 
     Color GetDrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
     bool IsVisible() const { return enabled && IsActiveAndEnabled(); }
+    Kind GetKind() const { return kind; }
+
+protected:
+    explicit Graphic(Kind kind) : kind(kind) {}
+
+private:
+    Kind kind;
 };
 
 }  // namespace pawpath::platform

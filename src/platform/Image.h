@@ -13,6 +13,8 @@ public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
 
+    Image() : Graphic(Kind::Image) {}
+
     Sprite sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

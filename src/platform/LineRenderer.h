@@ -13,6 +13,8 @@ namespace pawpath::platform {
 
 class LineRenderer : public Renderer {
 public:
+    LineRenderer() : Renderer(Kind::Line) {}
+
     int GetPositionCount() const { return static_cast<int>(positions.size()); }
     // New points start at the origin; shrinking keeps the first points.
     void SetPositionCount(int count);

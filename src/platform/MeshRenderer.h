@@ -12,6 +12,8 @@ namespace pawpath::platform {
 
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(Kind::Mesh) {}
+
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
 };

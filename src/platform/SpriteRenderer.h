@@ -9,6 +9,8 @@ namespace pawpath::platform {
 
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
+
     Sprite sprite;
     Color color = Color::White();
 };

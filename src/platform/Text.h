@@ -13,7 +13,7 @@ class Text : public Graphic {
 public:
     // Labels sit on buttons; a label that caught presses would take them
     // from the button underneath, so texts are not targets unless asked.
-    Text() { raycastTarget = false; }
+    Text() : Graphic(Kind::Text) { raycastTarget = false; }
 
     std::string text;
     int fontSize = 14;  // interface units; the canvas scale turns it into pixels
