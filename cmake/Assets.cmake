@@ -46,12 +46,9 @@ foreach(s ${_pawpath_sounds})
 endforeach()
 file(GLOB _pawpath_recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 
-# Leak checking is off for the tool's run: it is a short-lived build step and
-# the font stack keeps caches alive until exit.
 add_custom_command(
   OUTPUT ${PAWPATH_ASSET_FILES}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:pawpath_assetgen>
+  COMMAND pawpath_assetgen
           --recipes ${PROJECT_SOURCE_DIR}/assets
           --out ${PAWPATH_ASSET_DIR}
           --emoji-font ${PAWPATH_EMOJI_FONT}
@@ -79,6 +76,5 @@ if(_pawpath_asset_test_src)
   target_link_libraries(asset_tests PRIVATE pawpath_art nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main)
   target_compile_definitions(asset_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(asset_tests pawpath_assets)
-  gtest_discover_tests(asset_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  gtest_discover_tests(asset_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()

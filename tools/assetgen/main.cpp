@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,15 +52,7 @@ int main(int argc, char** argv) {
     }
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    auto lap = Clock::now();
     std::string timings;
-    // The build log shows where the asset step spends its time.
-    auto stage = [&](const char* name) {
-        const auto now = Clock::now();
-        timings += std::string(timings.empty() ? "" : ", ") + name + " " +
-                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now - lap).count()) + " ms";
-        lap = now;
-    };
     try {
         std::filesystem::create_directories(options.out);
         const Palette palette = Palette::Load(options.recipes + "/palette.json");
@@ -74,31 +68,47 @@ int main(int argc, char** argv) {
             }
             pictures.push_back(FloatImage::FromPixels(glyph));
         }
-        stage("emoji");
+
+        // Every output is independent of the others once the emoji are in
+        // memory, so they are drawn side by side to keep the build step short.
+        std::vector<std::pair<std::string, std::function<void()>>> jobs;
         // Scale 2 is for high-density screens, where the window's pixels are
         // twice its logical size.
         for (int scale : {1, 2}) {
             const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
-            TileSheetBuilder(palette, scale).Write(animals, pictures, options.out, "tiles" + suffix);
+            jobs.emplace_back("tiles" + suffix, [&, scale, suffix] {
+                TileSheetBuilder(palette, scale).Write(animals, pictures, options.out, "tiles" + suffix);
+            });
+            jobs.emplace_back("ui" + suffix, [&, scale, suffix] { InterfaceArtBuilder(palette, scale).Write(options.out, "ui" + suffix); });
         }
-        stage("tiles");
-        for (int scale : {1, 2}) {
-            const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
-            InterfaceArtBuilder(palette, scale).Write(options.out, "ui" + suffix);
-        }
-        stage("interface");
-        const BackdropPainter backdrop(palette);
         for (const auto& [name, w, h] : {std::tuple{"backdrop", 1280, 720}, std::tuple{"backdrop_portrait", 720, 1280}}) {
-            std::string error;
-            const std::string path = options.out + "/" + name + ".png";
-            if (!platform::PngFile::Save(backdrop.Paint(w, h).ToPixels(), path, &error)) throw std::runtime_error(error);
+            jobs.emplace_back(name, [&, name = std::string(name), w = w, h = h] {
+                std::string error;
+                const std::string path = options.out + "/" + name + ".png";
+                if (!platform::PngFile::Save(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
+                    throw std::runtime_error(error);
+                }
+            });
         }
-        stage("backdrop");
-        int sampleRate = 44100;
-        for (const SoundRecipe& recipe : SoundSynth::Load(options.recipes + "/sounds.json", sampleRate)) {
-            WavFile::Write(options.out + "/" + recipe.name + ".wav", SoundSynth::Render(recipe, sampleRate), sampleRate);
+        jobs.emplace_back("sounds", [&] {
+            int sampleRate = 44100;
+            for (const SoundRecipe& recipe : SoundSynth::Load(options.recipes + "/sounds.json", sampleRate)) {
+                WavFile::Write(options.out + "/" + recipe.name + ".wav", SoundSynth::Render(recipe, sampleRate), sampleRate);
+            }
+        });
+        std::vector<std::future<double>> running;
+        for (auto& job : jobs) {
+            running.push_back(std::async(std::launch::async, [&job] {
+                const auto from = Clock::now();
+                job.second();
+                return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+            }));
         }
-        stage("sounds");
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            // get() rethrows a job's failure here, on the main thread.
+            const double ms = running[i].get();
+            timings += (i ? ", " : "") + jobs[i].first + " " + std::to_string(static_cast<int>(ms)) + " ms";
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pawpath_assetgen: %s\n", e.what());
         return 1;

@@ -4,8 +4,15 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace pawpath::platform {
+
+namespace {
+// SDL_image loads its PNG codec on first use, and that is not thread-safe;
+// the asset tool draws on several threads and meets here.
+std::mutex codecLock;
+}  // namespace
 
 bool PngFile::Save(const PixelImage& image, const std::string& path, std::string* error) {
     if (image.IsEmpty()) {
@@ -20,14 +27,22 @@ bool PngFile::Save(const PixelImage& image, const std::string& path, std::string
         if (error) *error = SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    bool ok = false;
+    {
+        const std::lock_guard<std::mutex> hold(codecLock);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    }
     if (!ok && error) *error = "cannot write " + path + ": " + IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
 }
 
 PixelImage PngFile::Load(const std::string& path, std::string* error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = nullptr;
+    {
+        const std::lock_guard<std::mutex> hold(codecLock);
+        loaded = IMG_Load(path.c_str());
+    }
     if (!loaded) {
         if (error) *error = "cannot read " + path + ": " + IMG_GetError();
         return {};
