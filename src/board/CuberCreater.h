@@ -27,12 +27,12 @@ public:
 
     // Builds one tile object; the object must carry a Tile.
     TileTemplate tilePrefabs;
-    std::int32_t numberCol = 11;  // ring included
-    std::int32_t numberRow = 18;  // ring included
-    Grid<Tile*> listTileScript;          // the tile standing in each cell; ring cells hold none
-    Grid<platform::Vector2> listPos;     // each cell's position in the board frame
-    float disX = 1.0f;                   // from one row to the next, along x
-    float disY = 1.0f;                   // from one column to the next, along y
+    std::int32_t numberCol = 11;       // ring included
+    std::int32_t numberRow = 18;       // ring included
+    Grid<Tile*> listTileScript;        // the tile standing in each cell; ring cells hold none
+    Grid<platform::Vector2> listPos;   // each cell's position in the board frame
+    float disX = 1.0f;                 // from one row to the next, along x
+    float disY = 1.0f;                 // from one column to the next, along y
 
     CuberCreater();
 
@@ -67,8 +67,8 @@ private:
     bool IsNearAroundAndEdge(const Grid<bool>& grid, const Vec2& pos, int indexTile) const;
     bool IsFullAround(const Grid<bool>& grid, const Vec2& pos) const;
 
-    Grid<std::int32_t> gridIndex;  // the kinds of the last generated layout
-    std::array<std::int32_t, 4> DR;  // neighbour order: left, right, up, down
+    Grid<std::int32_t> gridIndex;           // the kinds of the last generated layout
+    std::array<std::int32_t, 4> DR;         // neighbour order: left, right, up, down
     std::array<std::int32_t, 4> DC;
     std::vector<PlantedPair> plantedPairs;  // of the last generation, for inspection
 };

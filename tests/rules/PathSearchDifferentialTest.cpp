@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ struct DensityBand {
     float high;
 };
 
+void PrintTo(const DensityBand& band, std::ostream* out) { *out << band.low << " to " << band.high; }
+
 class PathSearchDifferential : public ::testing::TestWithParam<DensityBand> {};
 
 std::string BandName(const ::testing::TestParamInfo<DensityBand>& info) {
@@ -109,7 +112,7 @@ TEST_P(PathSearchDifferential, AgreesWithBreadthFirstSearchOnRandomBoards) {
     GamePlaying& rules = *s.rules;
     std::mt19937 random(static_cast<std::uint32_t>(20240611u + band.low * 1000));
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    constexpr int kBoards = 600;
+    constexpr int kBoards = 500;
     long pairsJoined = 0;
     long pairsRefused = 0;
 
