@@ -54,9 +54,11 @@ std::optional<nlohmann::json> ReadJson(const std::string& path) {
 
 std::shared_ptr<Texture> ReadTexture(Scene& scene, const std::string& path) {
     if (scene.services.images == nullptr) return nullptr;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return nullptr;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
     std::optional<PixelImage> image = scene.services.images->DecodePng(bytes);
     if (!image) return nullptr;
     return std::make_shared<Texture>(std::move(*image));

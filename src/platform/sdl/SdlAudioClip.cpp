@@ -6,11 +6,16 @@
 
 namespace pawpath::platform {
 
-SdlAudioClip::SdlAudioClip(std::string name, double lengthSeconds, Mix_Chunk* chunk)
-    : AudioClip(std::move(name), lengthSeconds), chunk(chunk) {}
+SdlAudioClip::SdlAudioClip(std::string name, double lengthSeconds, std::string path)
+    : AudioClip(std::move(name), lengthSeconds), path(std::move(path)) {}
 
 SdlAudioClip::~SdlAudioClip() {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
+}
+
+void SdlAudioClip::SetChunk(Mix_Chunk* decoded) {
+    if (chunk != nullptr) Mix_FreeChunk(chunk);
+    chunk = decoded;
 }
 
 }  // namespace pawpath::platform

@@ -12,12 +12,16 @@ namespace pawpath::platform {
 
 class SdlAudioClip : public AudioClip {
 public:
-    SdlAudioClip(std::string name, double lengthSeconds, Mix_Chunk* chunk);
+    // `path` empty: a silent stand-in that never gets samples.
+    SdlAudioClip(std::string name, double lengthSeconds, std::string path);
     ~SdlAudioClip() override;
 
-    Mix_Chunk* GetChunk() const { return chunk; }  // nullptr for a silent clip
+    Mix_Chunk* GetChunk() const { return chunk; }  // nullptr while silent
+    const std::string& GetPath() const { return path; }
+    void SetChunk(Mix_Chunk* decoded);             // takes ownership
 
 private:
+    std::string path;
     Mix_Chunk* chunk = nullptr;
 };
 

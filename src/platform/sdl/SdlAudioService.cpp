@@ -19,7 +19,7 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms: short enough for a tap sound
 
 // The length of a WAV file without a mixer, so silent clips still last as
-// long as the real ones would.
+// long as the real ones would; negative when the file is no WAV.
 double WavLength(const std::string& path) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
@@ -33,17 +33,7 @@ double WavLength(const std::string& path) {
 
 }  // namespace
 
-SdlAudioService::SdlAudioService(ApplicationService& app) : app(app) {
-    if (TryOpen()) return;
-    app.Log(std::string("audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    // The hint outranks SDL_AUDIODRIVER, so an explicit driver that failed
-    // is replaced by one that cannot.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (TryOpen()) return;
-    app.Log(std::string("audio: the dummy driver failed too (") + SDL_GetError() + "), sounds are silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlAudioService::SdlAudioService(ApplicationService& app) : app(app) {}
 
 SdlAudioService::~SdlAudioService() {
     if (open) {
@@ -54,6 +44,27 @@ SdlAudioService::~SdlAudioService() {
     }
 }
 
+void SdlAudioService::OpenDevice() {
+    if (tried) return;
+    tried = true;
+    if (!TryOpen()) {
+        app.Log(std::string("audio: no sound device (") + SDL_GetError() + "), using the dummy driver");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The hint outranks SDL_AUDIODRIVER, so an explicit driver that
+        // failed is replaced by one that cannot.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!TryOpen()) {
+            app.Log(std::string("audio: the dummy driver failed too (") + SDL_GetError() + "), sounds are silent");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+    }
+    for (auto& clip : clips) {
+        if (!clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
+    }
+    for (SdlAudioSource* source : sources) source->AttachChannel(AcquireChannel());
+}
+
 bool SdlAudioService::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) return false;
@@ -61,43 +72,39 @@ bool SdlAudioService::TryOpen() {
     const char* driver = SDL_GetCurrentAudioDriver();
     driverName = driver != nullptr ? driver : "unknown";
     Mix_AllocateChannels(std::max(channelCount, 1));
-    Mix_MasterVolume(MIX_MAX_VOLUME);
+    Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
     app.Log("audio: " + driverName + " driver, " + std::to_string(kFrequency) + " Hz");
+    return true;
+}
+
+bool SdlAudioService::Decode(SdlAudioClip& clip) {
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.GetPath().c_str());
+    if (chunk == nullptr) {
+        app.Log("audio: cannot decode " + clip.GetPath() + ": " + Mix_GetError());
+        return false;
+    }
+    clip.SetChunk(chunk);
     return true;
 }
 
 const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
     const std::string name = std::filesystem::path(wavPath).stem().string();
     if (const AudioClip* existing = FindClip(name)) return existing;
-    if (!open) {
-        const double length = WavLength(wavPath);
-        if (length < 0.0) {
-            app.Log("audio: cannot read " + wavPath + ": " + SDL_GetError());
-            return nullptr;
-        }
-        clips.push_back(std::make_unique<SdlAudioClip>(name, length, nullptr));
-        return clips.back().get();
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(wavPath.c_str());
-    if (chunk == nullptr) {
-        app.Log("audio: cannot read " + wavPath + ": " + Mix_GetError());
+    // The length comes from the file itself, so it is the same with or
+    // without a device, and a file that is no WAV is refused either way.
+    const double length = WavLength(wavPath);
+    if (length < 0.0) {
+        app.Log("audio: cannot read " + wavPath + ": " + SDL_GetError());
         return nullptr;
     }
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    const int frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
-    const double length = frameBytes > 0 && frequency > 0
-                              ? static_cast<double>(chunk->alen) / (static_cast<double>(frameBytes) * frequency)
-                              : 0.0;
-    clips.push_back(std::make_unique<SdlAudioClip>(name, length, chunk));
+    clips.push_back(std::make_unique<SdlAudioClip>(name, length, wavPath));
+    if (open) Decode(*clips.back());
     return clips.back().get();
 }
 
 const AudioClip* SdlAudioService::RegisterClip(const std::string& name, double lengthSeconds) {
     if (const AudioClip* existing = FindClip(name)) return existing;
-    clips.push_back(std::make_unique<SdlAudioClip>(name, std::max(0.0, lengthSeconds), nullptr));
+    clips.push_back(std::make_unique<SdlAudioClip>(name, std::max(0.0, lengthSeconds), std::string()));
     return clips.back().get();
 }
 
@@ -115,6 +122,16 @@ void SdlAudioService::SetListenerVolume(float volume) {
     if (open) Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
 }
 
+void SdlAudioService::Attach(SdlAudioSource& source) {
+    sources.push_back(&source);
+    if (open) source.AttachChannel(AcquireChannel());
+}
+
+void SdlAudioService::Detach(SdlAudioSource& source) {
+    std::erase(sources, &source);
+    if (source.GetChannel() >= 0) freeChannels.push_back(source.GetChannel());
+}
+
 int SdlAudioService::AcquireChannel() {
     if (!open) return -1;
     if (!freeChannels.empty()) {
@@ -126,10 +143,6 @@ int SdlAudioService::AcquireChannel() {
     // Growing the channel table leaves the sounds on existing channels playing.
     Mix_AllocateChannels(channelCount);
     return c;
-}
-
-void SdlAudioService::ReleaseChannel(int channel) {
-    if (channel >= 0) freeChannels.push_back(channel);
 }
 
 }  // namespace pawpath::platform

@@ -1,6 +1,9 @@
 // Sound through SDL_mixer: one mixer channel per source, the listener volume
 // as the mixer's master volume. Without any sound device the service keeps
 // working silently, so the game never has to care whether it is heard.
+// The device is opened after the first frame is on screen: probing for a
+// sound card can take a tenth of a second, and clips and sources made before
+// that are brought over when it opens.
 #pragma once
 
 #include <memory>
@@ -13,12 +16,16 @@ namespace pawpath::platform {
 
 class ApplicationService;
 class SdlAudioClip;
+class SdlAudioSource;
 
 class SdlAudioService : public AudioService {
 public:
-    // Opens the sound device, falling back to SDL's dummy driver when there
-    // is none; problems are logged through `app`.
+    // Problems are logged through `app`.
     explicit SdlAudioService(ApplicationService& app);
+
+    // Opens the sound device, falling back to SDL's dummy driver when there
+    // is none; a second call does nothing.
+    void OpenDevice();
     ~SdlAudioService() override;
     SdlAudioService(const SdlAudioService&) = delete;
     SdlAudioService& operator=(const SdlAudioService&) = delete;
@@ -33,19 +40,24 @@ public:
     bool IsOpen() const { return open; }                   // a mixer runs, real or dummy
     const std::string& GetDriverName() const { return driverName; }
 
-    // Source side: a channel of its own, given back when the source goes.
-    int  AcquireChannel();
-    void ReleaseChannel(int channel);
+    // Source side: sources sign on and off, and get a channel of their own
+    // once the device is open.
+    void Attach(SdlAudioSource& source);
+    void Detach(SdlAudioSource& source);
 
 private:
     bool TryOpen();
+    int AcquireChannel();
+    bool Decode(SdlAudioClip& clip);
 
     ApplicationService& app;
     std::vector<std::unique_ptr<SdlAudioClip>> clips;
+    std::vector<SdlAudioSource*> sources;
     std::vector<int> freeChannels;
     int channelCount = 0;
     float listenerVolume = 1.0f;
     bool open = false;
+    bool tried = false;
     std::string driverName;
 };
 

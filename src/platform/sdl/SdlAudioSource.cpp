@@ -6,19 +6,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioService.h"
 
 namespace pawpath::platform {
 
-SdlAudioSource::SdlAudioSource(SdlAudioService& service) : service(service), channel(service.AcquireChannel()) {
-    if (channel >= 0) Mix_Volume(channel, MIX_MAX_VOLUME);
-}
+SdlAudioSource::SdlAudioSource(SdlAudioService& service) : service(service) { service.Attach(*this); }
 
 SdlAudioSource::~SdlAudioSource() {
-    if (channel >= 0) {
-        Mix_HaltChannel(channel);
-        service.ReleaseChannel(channel);
+    if (channel >= 0) Mix_HaltChannel(channel);
+    service.Detach(*this);
+}
+
+void SdlAudioSource::AttachChannel(int newChannel) {
+    channel = newChannel;
+    if (channel < 0) return;
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (silentPlaying && loop && clip != nullptr && clip->GetChunk() != nullptr) {
+        silentPlaying = false;
+        Mix_PlayChannel(channel, clip->GetChunk(), -1);
     }
 }
 

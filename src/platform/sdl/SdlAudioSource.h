@@ -29,6 +29,12 @@ public:
     void             SetLoop(bool loop) override;
     bool             GetLoop() const override { return loop; }
 
+    // The service's side: the channel given once the device opens. A looping
+    // sound that was playing silently is carried over onto it, so music
+    // started before the device opened is heard.
+    void AttachChannel(int newChannel);
+    int  GetChannel() const { return channel; }
+
 private:
     SdlAudioService& service;
     const SdlAudioClip* clip = nullptr;

@@ -228,6 +228,8 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             char line[96];
             std::snprintf(line, sizeof line, "first frame shown after %.1f ms", ms);
             app.Log(line);
+            // Now that the window shows something, the sound card may take its time.
+            s.audio->OpenDevice();
         }
         if (ending) break;
         if (!headless) {
