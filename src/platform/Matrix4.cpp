@@ -56,6 +56,17 @@ Matrix4 Matrix4::RotationEuler(Vector3 e) {
 }
 
 Matrix4 Matrix4::TRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) {
+    if (eulerDegrees.x == 0.0f && eulerDegrees.y == 0.0f) {
+        // Nearly every object of a 2D board turns only about the view axis:
+        // build that matrix directly instead of multiplying three.
+        float s, c;
+        SinCosDegrees(eulerDegrees.z, s, c);
+        Matrix4 r;
+        r.m[0][0] = c * scale.x; r.m[0][1] = -s * scale.y; r.m[0][3] = position.x;
+        r.m[1][0] = s * scale.x; r.m[1][1] = c * scale.y;  r.m[1][3] = position.y;
+        r.m[2][2] = scale.z;                               r.m[2][3] = position.z;
+        return r;
+    }
     return Translation(position) * RotationEuler(eulerDegrees) * Scale(scale);
 }
 
