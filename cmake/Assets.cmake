@@ -64,6 +64,22 @@ add_custom_command(
   COMMENT "Copying DejaVu Sans into the asset folder"
   VERBATIM)
 list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/DejaVuSans.ttf ${PAWPATH_ASSET_DIR}/DejaVuSans-Bold.ttf)
+
+# The fonts' licences ask for their notices to travel with them. Slim images
+# may leave out /usr/share/doc; then CREDITS.md is what remains.
+foreach(pkg fonts-noto-color-emoji fonts-dejavu-core)
+  set(_notice /usr/share/doc/${pkg}/copyright)
+  if(EXISTS ${_notice})
+    set(_copy ${PAWPATH_ASSET_DIR}/LICENSE-${pkg}.txt)
+    add_custom_command(OUTPUT ${_copy}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PAWPATH_ASSET_DIR}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_notice} ${_copy}
+      DEPENDS ${_notice} VERBATIM)
+    list(APPEND PAWPATH_ASSET_FILES ${_copy})
+  else()
+    message(STATUS "No ${_notice}: the asset folder goes without that licence copy (see CREDITS.md)")
+  endif()
+endforeach()
 add_custom_target(pawpath_assets ALL DEPENDS ${PAWPATH_ASSET_FILES})
 
 # Checks on what the tool wrote: the tests read the real output folder.

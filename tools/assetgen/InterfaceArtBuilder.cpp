@@ -241,16 +241,19 @@ FloatImage InterfaceArtBuilder::Plate() const {
 void InterfaceArtBuilder::Write(const std::string& folder, const std::string& base) const {
     const int s = scale;
     SpriteSheet sheet(scale);
+    // Buttons carry a lip below their face, so a label or icon centred on the
+    // sprite would sit low; "faceCentre" is where it belongs.
+    auto faceCentre = [s](int x, int y) { return nlohmann::json{{"faceCentre", {{"x", x * s}, {"y", y * s}}}}; };
     sheet.Add("panel", Panel(), {64 * s, 64 * s, 64 * s, 64 * s});
-    sheet.Add("ribbon", Ribbon(), {38 * s, 0, 38 * s, 0});
+    sheet.Add("ribbon", Ribbon(), {38 * s, 0, 38 * s, 0}, faceCentre(150, 34));
     for (const char* colour : {"green", "orange", "blue", "red", "purple", "grey"}) {
         const std::string name = colour;
-        sheet.Add("button_" + name, WideButton("button_" + name), {40 * s, 0, 40 * s, 0});
-        sheet.Add("round_" + name, RoundButton("button_" + name));
+        sheet.Add("button_" + name, WideButton("button_" + name), {40 * s, 0, 40 * s, 0}, faceCentre(110, 37));
+        sheet.Add("round_" + name, RoundButton("button_" + name), {0, 0, 0, 0}, faceCentre(44, 40));
     }
-    sheet.Add("level_open", LevelButton("level_open", false));
-    sheet.Add("level_current", LevelButton("level_current", false));
-    sheet.Add("level_locked", LevelButton("level_locked", true));
+    sheet.Add("level_open", LevelButton("level_open", false), {0, 0, 0, 0}, faceCentre(44, 42));
+    sheet.Add("level_current", LevelButton("level_current", false), {0, 0, 0, 0}, faceCentre(44, 42));
+    sheet.Add("level_locked", LevelButton("level_locked", true), {0, 0, 0, 0}, faceCentre(44, 42));
     for (const std::string& icon : IconShapes::Names()) sheet.Add("icon_" + icon, Icon(icon));
     sheet.Add("star", Star(true));
     sheet.Add("star_empty", Star(false));
