@@ -16,15 +16,6 @@ class Gradient {
 public:
     Gradient() = default;
     Gradient(std::initializer_list<std::pair<float, Color>> stops) : stops(stops) {}
-    // An even ramp through the given colours.
-    static Gradient Even(const std::vector<Color>& colours) {
-        Gradient g;
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            g.stops.push_back({colours.size() == 1 ? 0.0f : static_cast<float>(i) / (colours.size() - 1), colours[i]});
-        }
-        return g;
-    }
-
     Color At(float t) const {
         if (stops.empty()) return Color::Clear();
         if (t <= stops.front().first) return stops.front().second;

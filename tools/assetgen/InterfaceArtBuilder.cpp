@@ -55,7 +55,8 @@ static void DrawCandy(FloatImage& image, float s, Shape top, float lip, Color ba
     const float mid = top0 + (top1 - top0) * 0.48f;
     painter.Fill(all, [&](Vector2 p) { return std::max(face(p) + 2.5f * s, p.y - mid * s); }, [&](Vector2 p, float) {
         const float t = std::clamp((p.y / s - top0) / (mid - top0), 0.0f, 1.0f);
-        return Color{1.0f, 1.0f, 1.0f, 0.42f * (1.0f - t) + 0.06f};
+        // Fades to nothing at its lower edge, so the band has no visible line.
+        return Color{1.0f, 1.0f, 1.0f, 0.45f * (1.0f - t) * (1.0f - t)};
     });
 }
 
@@ -82,7 +83,10 @@ FloatImage InterfaceArtBuilder::LevelButton(const std::string& colour, bool lock
     DrawCandy(image, s, top, 6.0f, palette[colour], 5.0f, 79.0f);
     if (locked) {
         Painter painter(image);
-        auto lock = Scaled(s, [](Vector2 p) { return IconShapes::Distance("lock", (p - Vector2{16.0f, 14.0f}) * (56.0f / 46.0f)) * (46.0f / 56.0f); });
+        // The lock icon at 46 design pixels, its body's middle on the face's centre.
+        constexpr float k = 46.0f / IconShapes::kSize;
+        const Vector2 corner{44.0f - 28.0f * k, 42.0f - 31.0f * k};
+        auto lock = Scaled(s, [=](Vector2 p) { return IconShapes::Distance("lock", (p - corner) / k) * k; });
         painter.Fill(painter.Whole(), lock, Gradient::WithAlpha(palette["locked_glyph"], 0.9f));
     }
     return image;

@@ -99,7 +99,6 @@ public:
 
     static float Union(float a, float b) { return std::min(a, b); }
     static float Subtract(float a, float b) { return std::max(a, -b); }
-    static float Intersect(float a, float b) { return std::max(a, b); }
     // A union that melts the two shapes into each other over `k` pixels.
     static float SmoothUnion(float a, float b, float k) {
         const float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
