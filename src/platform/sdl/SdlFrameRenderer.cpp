@@ -69,6 +69,10 @@ constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped 
 SdlFrameRenderer::SdlFrameRenderer(std::string fontPath) : texts(std::move(fontPath)) {}
 
 void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
+    if (r != renderer || rendererGeneration != generation) {
+        SDL_RendererInfo info;
+        software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     renderer = r;
     generation = rendererGeneration;
     clipActive = false;
@@ -290,11 +294,32 @@ void SdlFrameRenderer::DrawMesh(const DrawList& list, const MeshItem& item) {
     }
     if (texture != nullptr && outside && item.texture->wrapMode == WrapMode::Repeat) {
         SplitForRepeat(vertices, indices, split);
-        SDL_RenderGeometry(renderer, texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
+        RenderTextured(texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
         return;
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    RenderTextured(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                   static_cast<int>(indices.size()));
+}
+
+void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* index,
+                                      int indexCount) {
+    if (texture == nullptr || !software) {
+        SDL_RenderGeometry(renderer, texture, v, vertexCount, index, indexCount);
+        return;
+    }
+    // SDL 2.26's software renderer turns two triangles that make an upright
+    // rectangle into a blit, and that blit mirrors a picture whose texture
+    // coordinates are turned by a quarter. One triangle per call never
+    // forms such a pair.
+    const int count = index != nullptr ? indexCount : vertexCount;
+    for (int t = 0; t + 2 < count; t += 3) {
+        if (index != nullptr) {
+            const int one[3] = {index[t], index[t + 1], index[t + 2]};
+            SDL_RenderGeometry(renderer, texture, v, vertexCount, one, 3);
+        } else {
+            SDL_RenderGeometry(renderer, texture, v + t, 3, nullptr, 0);
+        }
+    }
 }
 
 void SdlFrameRenderer::DrawText(const TextItem& item) {

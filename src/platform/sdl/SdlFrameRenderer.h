@@ -39,13 +39,16 @@ private:
     void DrawImage(const ImageItem& item);
     void DrawText(const TextItem& item);
     void SetClip(bool clipped, const PixelRect& clip);
+    // Textured triangles, safe from the software renderer's quad shortcut.
+    void RenderTextured(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* index, int indexCount);
     void FillQuad(const ScreenQuad& quad, SDL_Color color);
     // Blits part of a texture onto a screen quad: the blit path keeps quarter
     // turns right on the software renderer, where textured geometry does not.
     void CopyQuad(SDL_Texture* texture, const PixelRect& source, const ScreenQuad& quad, Color color);
 
     SDL_Renderer* renderer = nullptr;
-    int generation = 0;
+    int generation = -1;
+    bool software = false;  // the current renderer is SDL's software one
     SdlTextureCache textures;
     SdlTextCache texts;
     bool clipActive = false;

@@ -1,0 +1,91 @@
+# Shared by the program's end-to-end tests: a scratch folder, polling for log
+# lines, and a private X server. Sourced, not run.
+
+set -euo pipefail
+
+PROGRAM="$1"
+WORK="$2"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+cd "$WORK"
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -f "$WORK/log.txt" ]; then
+        echo "---- program log" >&2
+        cat "$WORK/log.txt" >&2
+    fi
+    exit 1
+}
+
+# wait_for_line FILE PATTERN SECONDS: polls until a line matches (grep -E).
+wait_for_line() {
+    local file="$1" pattern="$2" limit="$3"
+    local deadline=$((SECONDS + limit))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if [ -f "$file" ] && grep -Eq "$pattern" "$file"; then return 0; fi
+        if [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
+            # The program is gone: one last look, then give up.
+            grep -Eq "$pattern" "$file" 2>/dev/null && return 0
+            fail "the program ended before logging '$pattern'"
+        fi
+        sleep 0.1
+    done
+    fail "no line matching '$pattern' within ${limit}s"
+}
+
+# wait_for_exit PID SECONDS: the program's exit status, or a failure.
+wait_for_exit() {
+    local pid="$1" limit="$2"
+    local deadline=$((SECONDS + limit))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within ${limit}s"
+        sleep 0.1
+    done
+    local status=0
+    wait "$pid" || status=$?
+    return "$status"
+}
+
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# start_xvfb: a private X server on a display number it picks itself
+# (-displayfd), large enough for a portrait window. Sets DISPLAY.
+start_xvfb() {
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed (Debian package xvfb)"
+    command -v xdotool >/dev/null || fail "xdotool is not installed"
+    local fifo="$WORK/display"
+    : > "$fifo"
+    Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp -noreset 3>"$fifo" 2>"$WORK/xvfb.txt" &
+    XVFB_PID=$!
+    local deadline=$((SECONDS + 30))
+    while [ ! -s "$fifo" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$WORK/xvfb.txt")"
+        [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display number within 30s"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
+}
+
+# window_id: the program's window, once it is mapped.
+window_id() {
+    local deadline=$((SECONDS + 60)) id=""
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id="$(xdotool search --onlyvisible --name '^Pawpath$' 2>/dev/null | head -n1 || true)"
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    fail "no Pawpath window appeared"
+}
+
+# coordinates PATTERN: "X Y" from the last log line "... PATTERN X,Y".
+coordinates() {
+    grep -E "$1 [0-9]+,[0-9]+" "$WORK/log.txt" | tail -n1 | sed -E "s/.*$1 ([0-9]+),([0-9]+).*/\1 \2/"
+}
