@@ -1,0 +1,65 @@
+// The program's command line: every option read right, and every mistake
+// refused with a message (the program turns it into exit status 2).
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace pawpath {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
+    const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
+                                                    "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
+    EXPECT_EQ(r.options.screenshotPath, "out.png");
+    EXPECT_EQ(r.options.width, 720);
+    EXPECT_EQ(r.options.height, 1280);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.seed.value_or(0), 18446744073709551615ULL);
+}
+
+TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
+    const CommandLineResult r = CommandLine::Parse({});
+    ASSERT_TRUE(r.Ok());
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.seconds.has_value());
+    EXPECT_FALSE(r.options.seed.has_value());
+    EXPECT_EQ(r.options.width, 1280);
+    EXPECT_EQ(r.options.height, 720);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CommandLineErrorTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineErrorTest, RefusesWithAMessage) {
+    const CommandLineResult r = CommandLine::Parse(GetParam().args);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CommandLineErrorTest,
+    ::testing::Values(BadCase{{"--fullscreen"}, "unknown option"}, BadCase{{"-x"}, "unknown option"},
+                      BadCase{{"--seconds"}, "needs a value"}, BadCase{{"--seconds", "nan"}, "number"},
+                      BadCase{{"--seconds", "inf"}, "number"}, BadCase{{"--seconds", "1s"}, "number"},
+                      BadCase{{"--size", "15x720"}, "WIDTHxHEIGHT"}, BadCase{{"--size", "1280x9000"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--size", "x720"}, "WIDTHxHEIGHT"}, BadCase{{"--size", "1280x"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--seed", ""}, "whole number"}, BadCase{{"--seed", "99999999999999999999"}, "whole number"},
+                      BadCase{{"--data-dir="}, "folder"}, BadCase{{"--version=2"}, "takes no value"}));
+
+TEST(CommandLineTest, HelpNamesEveryOption) {
+    const std::string help = CommandLine::HelpText("pawpath");
+    for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
+                               "--seed"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
+}  // namespace pawpath

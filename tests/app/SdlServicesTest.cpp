@@ -1,0 +1,274 @@
+// The SDL services: which addresses may be opened, the system language, PNG
+// round trips, sound on the dummy driver (deferred device, one channel per
+// source, the listener volume) and orientation requests on the offscreen screen.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "SdlTestSupport.h"
+#include "platform/headless/TempFolder.h"
+#include "platform/sdl/SdlApplicationService.h"
+#include "platform/sdl/SdlAudioClip.h"
+#include "platform/sdl/SdlAudioService.h"
+#include "platform/sdl/SdlAudioSource.h"
+#include "platform/sdl/SdlImageService.h"
+#include "platform/sdl/SdlScreenService.h"
+
+namespace pawpath::platform {
+namespace {
+
+struct AddressCase {
+    const char* url;
+    bool allowed;
+};
+
+class WebAddressTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(WebAddressTest, OnlyPlainWebAddressesMayLeaveTheGame) {
+    EXPECT_EQ(SdlApplicationService::IsWebAddress(GetParam().url), GetParam().allowed) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WebAddressTest,
+    ::testing::Values(AddressCase{"https://play.example.org/store/apps/details?id=com.pawpath.game", true},
+                      AddressCase{"http://example.org/", true}, AddressCase{"HTTPS://EXAMPLE.ORG", true},
+                      AddressCase{"https://", false}, AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"market://details?id=x", false}, AddressCase{"javascript:alert(1)", false},
+                      AddressCase{"https://example.org/a b", false}, AddressCase{"https://example.org/\"$(x)\"", false},
+                      AddressCase{"https://example.org/\n", false}, AddressCase{"", false},
+                      AddressCase{" https://example.org", false}));
+
+TEST(SdlApplicationServiceTest, RefusedAndHeadlessAddressesAreLoggedNotOpened) {
+    SdlApplicationService app("com.pawpath.game", "/tmp", false);
+    ::testing::internal::CaptureStderr();
+    app.OpenURL("file:///etc/passwd");
+    app.OpenURL("https://example.org/");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("refused to open address (only http and https): file:///etc/passwd"), std::string::npos);
+    EXPECT_NE(log.find("not opening address in a headless run: https://example.org/"), std::string::npos);
+}
+
+TEST(SdlApplicationServiceTest, SystemLanguageIsTheFirstPreferredLocalesLanguage) {
+    SdlApplicationService app("com.pawpath.game", "/tmp", false);
+    setenv("SDL_PREFERRED_LOCALES", "vi_VN,en_US", 1);
+    EXPECT_EQ(app.GetSystemLanguage(), "vi");
+    setenv("SDL_PREFERRED_LOCALES", "EN", 1);
+    EXPECT_EQ(app.GetSystemLanguage(), "en");
+    unsetenv("SDL_PREFERRED_LOCALES");
+    EXPECT_EQ(app.GetIdentifier(), "com.pawpath.game");
+}
+
+TEST(SdlImageServiceTest, PngRoundTripKeepsEveryPixelAndAlpha) {
+    SdlImageService images;
+    PixelImage image(7, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) image.SetPixel(x, y, Color::FromBytes(x * 30, y * 50, 200, 40 * y + 15));
+    }
+    const std::vector<std::uint8_t> png = images.EncodePng(image);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    const std::optional<PixelImage> back = images.DecodePng(png);
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->Width(), 7);
+    ASSERT_EQ(back->Height(), 5);
+    EXPECT_TRUE(std::equal(image.Data(), image.Data() + image.ByteSize(), back->Data()));
+}
+
+TEST(SdlImageServiceTest, RefusesWhatIsNoPngAndFilesItCannotWrite) {
+    SdlImageService images;
+    const std::uint8_t bmp[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(images.DecodePng(bmp).has_value());
+    EXPECT_FALSE(images.DecodePng({}).has_value());
+    const std::uint8_t truncated[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0};
+    EXPECT_FALSE(images.DecodePng(truncated).has_value());
+    EXPECT_FALSE(images.WriteFile("/nonexistent-folder/x.png", bmp));
+    EXPECT_TRUE(images.EncodePng(PixelImage()).empty());
+}
+
+// A mono 16-bit WAV of a sine tone.
+void WriteTone(const std::string& path, double seconds, int rate = 22050) {
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&f](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&f](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + frames * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(frames * 2);
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
+}
+
+class SdlAudioServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetMainReady();
+        SDL_Init(0);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        WriteTone(folder.Path() + "/tone.wav", 0.3);
+    }
+    void TearDown() override { SDL_Quit(); }
+
+    TempFolder folder{"pawpath-audio"};
+    HeadlessApplicationService log;
+};
+
+TEST_F(SdlAudioServiceTest, ClipsKeepTheirLengthBeforeAndAfterTheDeviceOpens) {
+    auto audio = std::make_unique<SdlAudioService>(log);
+    const AudioClip* clip = audio->LoadClip(folder.Path() + "/tone.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->GetName(), "tone");
+    EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
+    EXPECT_EQ(audio->LoadClip(folder.Path() + "/tone.wav"), clip);  // loaded once
+    EXPECT_EQ(audio->FindClip("tone"), clip);
+    EXPECT_EQ(audio->LoadClip(folder.Path() + "/missing.wav"), nullptr);
+    EXPECT_TRUE(log.HasLogged("audio: cannot read"));
+
+    audio->OpenDevice();
+    ASSERT_TRUE(audio->IsOpen());
+    EXPECT_EQ(audio->GetDriverName(), "dummy");
+    EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
+    const AudioClip* later = audio->LoadClip(folder.Path() + "/tone.wav");
+    EXPECT_EQ(later, clip);
+    EXPECT_NE(static_cast<const SdlAudioClip*>(clip)->GetChunk(), nullptr);  // decoded when the device opened
+}
+
+TEST_F(SdlAudioServiceTest, EverySourceHasItsOwnChannelAndItsSoundEnds) {
+    auto audio = std::make_unique<SdlAudioService>(log);
+    const AudioClip* clip = audio->LoadClip(folder.Path() + "/tone.wav");
+    auto early = audio->CreateSource();  // made before the device: gets a channel when it opens
+    audio->OpenDevice();
+    auto second = audio->CreateSource();
+    const int a = static_cast<SdlAudioSource&>(*early).GetChannel();
+    const int b = static_cast<SdlAudioSource&>(*second).GetChannel();
+    EXPECT_GE(a, 0);
+    EXPECT_GE(b, 0);
+    EXPECT_NE(a, b);
+
+    early->SetClip(clip);
+    second->SetClip(clip);
+    early->Play();
+    second->Play();
+    EXPECT_TRUE(early->IsPlaying());
+    EXPECT_TRUE(second->IsPlaying());
+    second->Stop();
+    EXPECT_FALSE(second->IsPlaying());
+    EXPECT_TRUE(early->IsPlaying());  // stopping one voice leaves the other
+
+    // The dummy driver mixes in real time: the 0.3 s tone is over within a second or two.
+    const Uint64 start = SDL_GetTicks64();
+    while (early->IsPlaying() && SDL_GetTicks64() - start < 3000) SDL_Delay(20);
+    EXPECT_FALSE(early->IsPlaying());
+
+    second.reset();
+    auto third = audio->CreateSource();
+    EXPECT_EQ(static_cast<SdlAudioSource&>(*third).GetChannel(), b);  // a freed channel is reused
+}
+
+TEST_F(SdlAudioServiceTest, LoopStartedBeforeTheDeviceOpensIsHeardAfterwards) {
+    auto audio = std::make_unique<SdlAudioService>(log);
+    const AudioClip* clip = audio->LoadClip(folder.Path() + "/tone.wav");
+    auto music = audio->CreateSource();
+    music->SetClip(clip);
+    music->SetLoop(true);
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    audio->OpenDevice();
+    const int channel = static_cast<SdlAudioSource&>(*music).GetChannel();
+    ASSERT_GE(channel, 0);
+    EXPECT_NE(Mix_Playing(channel), 0);
+}
+
+TEST_F(SdlAudioServiceTest, VolumesAreClampedAndReachTheMixer) {
+    auto audio = std::make_unique<SdlAudioService>(log);
+    audio->SetListenerVolume(0.5f);  // before the device: applied when it opens
+    audio->OpenDevice();
+    EXPECT_EQ(Mix_MasterVolume(-1), 64);
+    audio->SetListenerVolume(3.0f);
+    EXPECT_FLOAT_EQ(audio->GetListenerVolume(), 1.0f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    audio->SetListenerVolume(-1.0f);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+
+    auto source = audio->CreateSource();
+    source->SetVolume(0.25f);
+    EXPECT_EQ(Mix_Volume(static_cast<SdlAudioSource&>(*source).GetChannel(), -1), 32);
+    source->SetVolume(7.0f);
+    EXPECT_FLOAT_EQ(source->GetVolume(), 1.0f);
+}
+
+TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+    auto audio = std::make_unique<SdlAudioService>(log);
+    audio->OpenDevice();
+    EXPECT_TRUE(audio->IsOpen());
+    EXPECT_EQ(audio->GetDriverName(), "dummy");
+    EXPECT_TRUE(log.HasLogged("audio: no sound device"));
+}
+
+struct OrientationCase {
+    ScreenOrientation wanted;
+    int width, height, maxWidth, maxHeight;
+    int expectWidth, expectHeight;
+};
+
+class OrientationSizeTest : public ::testing::TestWithParam<OrientationCase> {};
+
+TEST_P(OrientationSizeTest, SwapsSidesWhenTheShapeIsWrongAndFitsTheDesktop) {
+    const OrientationCase& c = GetParam();
+    int w = c.width;
+    int h = c.height;
+    SdlScreenService::SizeForOrientation(c.wanted, w, h, c.maxWidth, c.maxHeight);
+    EXPECT_EQ(w, c.expectWidth);
+    EXPECT_EQ(h, c.expectHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, OrientationSizeTest,
+    ::testing::Values(OrientationCase{ScreenOrientation::Portrait, 1280, 720, 0, 0, 720, 1280},
+                      OrientationCase{ScreenOrientation::Portrait, 720, 1280, 0, 0, 720, 1280},
+                      OrientationCase{ScreenOrientation::LandscapeLeft, 720, 1280, 0, 0, 1280, 720},
+                      OrientationCase{ScreenOrientation::LandscapeRight, 1280, 720, 0, 0, 1280, 720},
+                      OrientationCase{ScreenOrientation::PortraitUpsideDown, 1280, 720, 1920, 1040, 585, 1040},
+                      OrientationCase{ScreenOrientation::Portrait, 1280, 720, 1920, 1400, 720, 1280}));
+
+TEST(SdlScreenServiceTest, OffscreenOrientationRequestsTurnTheSurfaceBetweenFrames) {
+    testing::Offscreen screen(1280, 720);
+    SdlScreenService service(*screen.display);
+    EXPECT_EQ(service.GetOrientation(), ScreenOrientation::LandscapeLeft);
+    const int generation = screen.display->GetRendererGeneration();
+
+    service.RequestOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(service.GetWidth(), 1280);  // nothing changes inside a frame
+    EXPECT_TRUE(service.Refresh());
+    EXPECT_EQ(service.GetWidth(), 720);
+    EXPECT_EQ(service.GetHeight(), 1280);
+    EXPECT_EQ(service.GetOrientation(), ScreenOrientation::Portrait);
+    EXPECT_NE(screen.display->GetRendererGeneration(), generation);
+    EXPECT_EQ(service.GetSafeArea(), (PixelRect{0, 0, 720, 1280}));
+
+    service.RequestOrientation(ScreenOrientation::AutoRotation);  // no sensor: stays as it is
+    EXPECT_FALSE(service.Refresh());
+    service.RequestOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_TRUE(service.Refresh());
+    EXPECT_EQ(service.GetWidth(), 1280);
+    EXPECT_EQ(service.GetHeight(), 720);
+    EXPECT_GT(service.GetDpi(), 0.0f);  // the fallback: SDL cannot ask an offscreen surface
+}
+
+}  // namespace
+}  // namespace pawpath::platform
