@@ -49,7 +49,7 @@ if(_pawpath_sdl_test_src)
   if(TARGET pawpath_assets)
     add_dependencies(sdl_tests pawpath_assets)
   endif()
-  gtest_discover_tests(sdl_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(sdl_tests TEST_PREFIX "sdl." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
 endif()
 

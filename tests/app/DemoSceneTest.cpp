@@ -66,7 +66,10 @@ TEST_P(DemoSceneTest, TheBackKeyLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutArt, DemoSceneTest,
-                         ::testing::Values(PAWPATH_TEST_ASSET_DIR, "/nonexistent-asset-folder"));
+                         ::testing::Values(PAWPATH_TEST_ASSET_DIR, "/nonexistent-asset-folder"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? std::string("GeneratedArt") : std::string("StandIns");
+                         });
 
 TEST(DemoSceneArtTest, TheGeneratedSheetIsUsedWhenItIsThere) {
     HeadlessHarness h;

@@ -212,7 +212,7 @@ TEST_F(SdlAudioServiceTest, VolumesAreClampedAndReachTheMixer) {
 }
 
 TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     auto audio = std::make_unique<SdlAudioService>(log);
     audio->OpenDevice();
     EXPECT_TRUE(audio->IsOpen());
