@@ -50,7 +50,7 @@ if(_pawpath_sdl_test_src)
     add_dependencies(sdl_tests pawpath_assets)
   endif()
   gtest_discover_tests(sdl_tests TEST_PREFIX "sdl." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
@@ -59,9 +59,7 @@ set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
-  set_tests_properties(app.${t} PROPERTIES
-    TIMEOUT 300
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/lsan.supp")
+  set_tests_properties(app.${t} PROPERTIES TIMEOUT 300)
 endforeach()
 # Two tests start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.

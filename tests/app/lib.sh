@@ -72,6 +72,12 @@ start_xvfb() {
         sleep 0.1
     done
     export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
+    # In a sanitizer build, leak checking is off for windowed runs: SDL loads
+    # the X11 libraries at run time and unloads them at exit, and what they
+    # keep until then can no longer be traced to a library to suppress. The
+    # same backend code is leak-checked by the headless run and the backend
+    # unit tests, which need no display.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 }
 
 # window_id: the program's window, once it is mapped.
