@@ -1,0 +1,145 @@
+// One frame of the software renderer at 1280 x 720: the full 16 x 9 board of
+// 144 cards, the backdrop and the HUD texts, drawn offscreen as a headless run
+// or a window without a GPU would draw it.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/DrawList.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/headless/HeadlessApplicationService.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlFrameRenderer.h"
+#include "platform/sdl/SdlImageService.h"
+
+namespace {
+
+using namespace pawpath::platform;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// The generated cards when the build made them, plain cards otherwise.
+std::vector<Sprite> Cards() {
+    std::vector<Sprite> cards;
+    SdlImageService images;
+    std::ifstream file(std::string(PAWPATH_BENCH_ASSET_DIR) + "/tiles.json");
+    std::optional<PixelImage> sheet = images.LoadPngFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/tiles.png");
+    if (file && sheet) {
+        const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
+        auto texture = std::make_shared<Texture>(std::move(*sheet));
+        if (!doc.is_discarded()) {
+            for (const auto& t : doc["tiles"]) {
+                cards.emplace_back(texture, PixelRect{t["x"].get<float>(), t["y"].get<float>(), t["w"].get<float>(),
+                                                      t["h"].get<float>()});
+            }
+        }
+    }
+    if (cards.empty()) {
+        auto texture = std::make_shared<Texture>(PixelImage(64, 72, Color::FromBytes(240, 230, 210)));
+        cards.push_back(Sprite::Whole(texture));
+    }
+    return cards;
+}
+
+struct Board {
+    Scene scene;
+
+    Board() {
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.transform.localPosition = {0, 0, -10};
+        cam.AddComponent<Camera>().orthographicSize = 3.6f;  // 100 pixels a unit: cards at their painted size
+
+        SdlImageService images;
+        if (std::optional<PixelImage> back = images.LoadPngFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/backdrop.png")) {
+            auto texture = std::make_shared<Texture>(std::move(*back));
+            GameObject& b = scene.CreateObject("Backdrop");
+            auto& sr = b.AddComponent<SpriteRenderer>();
+            sr.sprite = Sprite::Whole(texture, static_cast<float>(texture->Height()) / 7.2f);
+            sr.sortingOrder = -100;
+        }
+
+        const std::vector<Sprite> cards = Cards();
+        for (int row = 0; row < 9; ++row) {
+            for (int col = 0; col < 16; ++col) {
+                GameObject& tile = scene.CreateObject("Tile");
+                tile.transform.localPosition = {-5.1f + 0.68f * col, 2.6f - 0.72f * row, 0};
+                auto& sr = tile.AddComponent<SpriteRenderer>();
+                sr.sprite = cards[static_cast<std::size_t>(row * 16 + col) % cards.size()];
+                sr.sortingOrder = row;
+            }
+        }
+
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        auto addText = [&](const char* content, float x, int size) {
+            GameObject& o = scene.CreateObject("Text", &canvas);
+            auto& rt = o.AddComponent<RectTransform>();
+            rt.anchorMin = rt.anchorMax = {x, 1.0f};
+            rt.anchoredPosition = {0, -30};
+            rt.sizeDelta = {400, 50};
+            auto& t = o.AddComponent<Text>();
+            t.text = content;
+            t.fontSize = size;
+            t.alignment = TextAnchor::MiddleCenter;
+        };
+        addText("Cấp độ 1/150", 0.5f, 34);
+        addText("596", 0.85f, 28);
+        addText("Gợi ý: 2", 0.15f, 28);
+        scene.GetInput().SetScreenSize({kWidth, kHeight});
+    }
+};
+
+struct Offscreen {
+    HeadlessApplicationService log;
+    std::unique_ptr<SdlDisplay> display;
+    SdlFrameRenderer renderer{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    DrawList list;
+
+    Offscreen() {
+        SDL_SetMainReady();
+        SDL_Init(0);
+        display = SdlDisplay::OpenOffscreen(kWidth, kHeight, log);
+    }
+};
+
+// What the frame loop does after the scene's step: walk the scene into a
+// draw list and draw it.
+void BM_SoftwareFrame144TilesAndText(benchmark::State& state) {
+    Offscreen out;
+    Board board;
+    for (auto _ : state) {
+        out.list.Build(board.scene, {kWidth, kHeight});
+        out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+        benchmark::DoNotOptimize(out.list.Commands().data());
+    }
+    state.counters["sprites"] = static_cast<double>(out.list.Sprites().size());
+    state.counters["texts"] = static_cast<double>(out.list.Texts().size());
+}
+BENCHMARK(BM_SoftwareFrame144TilesAndText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The drawing alone, from a list built once.
+void BM_SoftwareDrawOnly(benchmark::State& state) {
+    Offscreen out;
+    Board board;
+    out.list.Build(board.scene, {kWidth, kHeight});
+    for (auto _ : state) {
+        out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+    }
+}
+BENCHMARK(BM_SoftwareDrawOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
