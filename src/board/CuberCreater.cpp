@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
 #include "rules/TypeAction.h"
 
 namespace pawpath {
@@ -68,6 +69,10 @@ void CuberCreater::InstantNewTile(platform::Vector2 pos, int row, int col) {
 void CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
     (void)isLoadFromSave;
     RandomMap(currenrLevel);
+    const MainObjControl* holder = MainObjControl::Instant();
+    // A board with no rules object (only in tests of the board alone) is
+    // drawn as a level of the first movement type.
+    ResetLayer(holder && holder->typeAction ? holder->typeAction->checkType : 1);
     for (int r = 1; r <= numberRow - 2; ++r) {
         for (int c = 1; c <= numberCol - 2; ++c) {
             Tile& t = *listTileScript(r, c);
@@ -76,11 +81,37 @@ void CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
             t.index = k;
             t.SetValue(r, c);
             t.Reset();
+            if (static_cast<std::size_t>(k) < listTileIcon.size()) t.SetSprite(listTileIcon[static_cast<std::size_t>(k)]);
             t.GetTransform().SetPosition(platform::Vector3(listPos(r, c), 0.0f));
         }
     }
-    const MainObjControl* holder = MainObjControl::Instant();
     if (holder && holder->typeAction) holder->typeAction->winValue = ((numberRow - 2) * (numberCol - 2)) / 2;
+}
+
+void CuberCreater::ResetLayer(int type) {
+    if (type == 4 || type == 5 || type == 6) LayerTypeC();
+    else LayerTypeR();
+}
+
+void CuberCreater::LayerTypeR() {
+    for (int r = 1; r <= numberRow - 2; ++r) {
+        for (int c = 1; c <= numberCol - 2; ++c) listTileScript(r, c)->SetLayer(r * (numberCol - 2) - c);
+    }
+}
+
+void CuberCreater::LayerTypeC() {
+    for (int c = 1; c <= numberCol - 2; ++c) {
+        for (int r = 1; r <= numberRow - 2; ++r) listTileScript(r, c)->SetLayer((numberRow - 2) * (numberCol - 2 - c) + r);
+    }
+}
+
+void CuberCreater::RotatePhone(bool isLangscape) {
+    const platform::Vector3 turn{0.0f, 0.0f, isLangscape ? 0.0f : 90.0f};
+    for (int r = 1; r <= numberRow - 2; ++r) {
+        for (int c = 1; c <= numberCol - 2; ++c) {
+            if (platform::SpriteRenderer* picture = listTileScript(r, c)->render) picture->GetTransform().localEulerAngles = turn;
+        }
+    }
 }
 
 void CuberCreater::RandomMap(int currenrLevel) {

@@ -1,5 +1,6 @@
 // The board builder: the cell positions, the 144 tile objects it makes once
-// and relabels for every level, and the generator of a level's layout.
+// and relabels for every level, the generator of a level's layout, the
+// tiles' drawing order and the turn of their pictures for portrait.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "board/Grid.h"
 #include "board/Vec2.h"
 #include "platform/Component.h"
+#include "platform/Sprite.h"
 #include "platform/Vector2.h"
 
 namespace pawpath::platform {
@@ -29,6 +31,7 @@ public:
     TileTemplate tilePrefabs;
     std::int32_t numberCol = 11;       // ring included
     std::int32_t numberRow = 18;       // ring included
+    std::vector<platform::Sprite> listTileIcon;  // the picture of each kind; at least 60 for real levels
     Grid<Tile*> listTileScript;        // the tile standing in each cell; ring cells hold none
     Grid<platform::Vector2> listPos;   // each cell's position in the board frame
     float disX = 1.0f;                 // from one row to the next, along x
@@ -40,10 +43,20 @@ public:
     // Runs once: the tiles live as long as the scene.
     void CreateTile();
 
-    // Generates a new layout for the level and labels every tile with it.
-    // Restoring a saved board (isLoadFromSave) is not supported yet: the flag
-    // is accepted and a new board is dealt either way.
+    // Generates a new layout for the level and labels every tile with it,
+    // in the drawing order of the level's movement type (the rules object's
+    // checkType, chosen before this call). Restoring a saved board
+    // (isLoadFromSave) is not supported yet: a new board is dealt either way.
     void ResetFromLevel(int currenrLevel, bool isLoadFromSave);
+
+    // Row-major layers for movement types 1, 2, 3 and 7, column-major for
+    // 4, 5 and 6, so that tiles sliding along a line pass under or over
+    // their neighbours in a steady order.
+    void ResetLayer(int type);
+
+    // Turns every picture a quarter turn for portrait (false) or back
+    // upright for landscape (true); hidden tiles too. No tile moves.
+    void RotatePhone(bool isLangscape);
 
 private:
     friend class CuberCreaterInspector;  // tests and benchmarks drive the generator directly
@@ -58,6 +71,8 @@ private:
     };
 
     void InstantNewTile(platform::Vector2 pos, int row, int col);
+    void LayerTypeR();
+    void LayerTypeC();
 
     void RandomMap(int currenrLevel);
     int GetRandListInsize(const Grid<bool>& grid, const std::vector<Vec2>& listInsize);

@@ -1,11 +1,20 @@
 // One tile of the board: its kind, the cell it stands in and whether it is
-// free, picked or removed. The rules read and change this state.
+// free, picked or removed; its picture and drawing layer; the tap handler
+// that hands a press to the rules; and the slide to a new cell after a match.
 #pragma once
 
 #include <cstdint>
 
 #include "board/Vec2.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
+#include "platform/Sprite.h"
+#include "platform/Vector2.h"
+
+namespace pawpath::platform {
+class SpriteRenderer;
+}
 
 namespace pawpath {
 
@@ -16,11 +25,21 @@ public:
     std::int32_t index = 0;  // the kind: which picture, and which tiles pair with it
     std::int32_t row = 0;
     std::int32_t col = 0;
-    bool isMoving = false;   // sliding to a new cell after a match
+    float speedMove = 9.0f;          // board units a second; set in the template, above 0
+    float waiterTimeToMove = 0.25f;  // game seconds a slide waits before it moves
+    platform::SpriteRenderer* render = nullptr;    // the picture part, a child object
+    platform::RoutineHandle coroutineMoving;       // the slide started last
+    bool isMoving = false;   // from the start of a slide until it arrives
     state State = state::free;
+    platform::SpriteRenderer* myRender = nullptr;  // the card; its sorting order is the layer
 
-    // Back on the board for a new level: free, shown and at rest.
+    // Back on the board for a new level: free, shown and at rest. A slide of
+    // the previous board is cancelled here, or the tile would glide on to a
+    // cell of the old layout after the new one has placed it.
     void Reset();
+
+    void SetLayer(int layer);
+    void SetSprite(const platform::Sprite& mySprite);
 
     bool isDie() const { return State == state::die; }
     void SetDie() { State = state::die; }
@@ -32,6 +51,19 @@ public:
         col = c;
     }
     Vec2 GetValue() const { return Vec2(row, col); }
+
+    // Starts a slide to `to` (a world position), replacing one under way;
+    // the replaced slide stops where it is and the new one starts from there.
+    void MovingToPos(platform::Vector2 to);
+
+    // The tap: handed to the rules only for a live tile at rest, in play,
+    // while taps are allowed.
+    void Press();
+
+    void OnPointerDown(const platform::PointerEvent& e) override;
+
+private:
+    platform::Routine StartMoveing(platform::Vector2 to);
 };
 
 }  // namespace pawpath

@@ -1,5 +1,6 @@
 // The scene-wide holder of the world objects: every part reaches the board
-// builder and the rules object through MainObjControl::Instant().
+// builder, the rules object, the markers and the path line through
+// MainObjControl::Instant().
 #pragma once
 
 #include "platform/Component.h"
@@ -7,12 +8,16 @@
 namespace pawpath {
 
 class CuberCreater;
+class FaceCrt;
+class LineControl;
 class TypeAction;
 
 class MainObjControl : public platform::Component {
 public:
     CuberCreater* cubeCreater = nullptr;
+    FaceCrt* faceCrt = nullptr;
     TypeAction* typeAction = nullptr;
+    LineControl* lineCtr = nullptr;
 
     ~MainObjControl() override;
 

@@ -1,14 +1,46 @@
 #include "rules/GamePlaying.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "board/CuberCreater.h"
+#include "board/Tile.h"
+#include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
+#include "flow/WinScript.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/RoutineWaits.h"
+#include "platform/SpriteRenderer.h"
+#include "rules/FaceCrt.h"
+#include "rules/LineControl.h"
+#include "rules/TypeAction.h"
+#include "services/MainAudio.h"
 
 namespace pawpath {
 
+namespace {
+
+// How long a removed pair stays on screen with its path before it goes.
+constexpr double kRemovalSeconds = 0.25;
+
+void PlaySound(TypeAudio type) {
+    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(type);
+}
+
+float Clamp(float v, float lower, float upper) {
+    if (v < lower) return lower;
+    if (v > upper) return upper;
+    return v;
+}
+
+}  // namespace
+
 void GamePlaying::PreLoad() {
-    if (const MainObjControl* holder = MainObjControl::Instant()) typeAction = holder->typeAction;
+    if (const MainObjControl* holder = MainObjControl::Instant()) {
+        typeAction = holder->typeAction;
+        faceCrt = holder->faceCrt;
+    }
     row = cuberCreater->numberRow;
     col = cuberCreater->numberCol;
     centerRow = (row - 2) / 2;
@@ -17,6 +49,12 @@ void GamePlaying::PreLoad() {
     map = Grid<bool>(row, col, false);
     SHIT = Grid<bool>(row, col, false);
     SHIT_ROOT_POS = Grid<Vec2>(row, col);
+    if (cuberCreater->listTileScript.Contains(1, 1)) {
+        if (const Tile* t = cuberCreater->listTileScript(1, 1); t && t->render) {
+            fixCenterTile = t->render->GetTransform().localPosition.XY();
+        }
+    }
+    shuffleList.reserve(static_cast<std::size_t>((row - 2) * (col - 2)));
 }
 
 void GamePlaying::Reset() {
@@ -28,6 +66,242 @@ void GamePlaying::Reset() {
         for (int c = 1; c <= col - 2; ++c) map(r, c) = true;
     }
     SHIT_ROOT_POS.Fill(Vec2(0, 0));
+    pos1.reset();
+    pos2.reset();
+    ResetFind();
+    for (platform::RoutineHandle& removal : removalRoutines) removal.Stop();
+    removalRoutines.clear();
+    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) holder->lineCtr->Hide();
+}
+
+void GamePlaying::SetTypePlay(int currentLevel) {
+    checkType = currentLevel % 7;
+    if (checkType == 0) checkType = 7;
+}
+
+Tile* GamePlaying::TileAt(const Vec2& v) const { return cuberCreater->listTileScript[v]; }
+
+platform::Vector2 GamePlaying::ScreenPos(const Vec2& v) const { return cuberCreater->listPos[v] + fixCenterTile; }
+
+void GamePlaying::SetMapValue(int nRow, int nCol) {
+    if (isGameOver || isPause) return;
+    Clicked(nRow, nCol);
+}
+
+void GamePlaying::Clicked(int nRow, int nCol) {
+    const Vec2 tapped(nRow, nCol);
+    if (pos1 && *pos1 == tapped) DeSelect();
+    else if (!pos1) Select(tapped);
+    else Check(tapped);
+}
+
+void GamePlaying::Select(Vec2 newVec2) {
+    pos1 = newVec2;
+    pos2.reset();
+    TileAt(newVec2)->SetSelecting();
+    if (faceCrt) faceCrt->ShowSelect1(ScreenPos(newVec2));
+}
+
+void GamePlaying::DeSelect() {
+    TileAt(*pos1)->SetFree();
+    if (faceCrt) faceCrt->HideSelect();
+    pos1.reset();
+    pos2.reset();
+}
+
+void GamePlaying::Check(Vec2 newVec2) {
+    pos2 = newVec2;
+    if (typeAction) typeAction->CallAction(checkType, *pos2);
+    pos1.reset();
+    pos2.reset();
+}
+
+bool GamePlaying::CheckSame() const { return TileAt(*pos1)->index == TileAt(*pos2)->index; }
+
+bool GamePlaying::ResolvePair() {
+    // The path comes first: the line is drawn from this very search.
+    if (CheckpairOnly(*pos1, *pos2) && CheckSame()) {
+        // Handles of removals that are over are dropped as new ones come, so
+        // the list holds only the few of the last quarter second.
+        std::erase_if(removalRoutines, [](const platform::RoutineHandle& h) { return !h.IsRunning(); });
+        removalRoutines.push_back(StartCoroutine(CollectTile()));
+        return true;
+    }
+    CheckFail();
+    return false;
+}
+
+platform::Routine GamePlaying::CollectTile() {
+    map[*pos1] = false;
+    map[*pos2] = false;
+    if (faceCrt) faceCrt->ShowSelect2(ScreenPos(*pos2));
+    drawALine();
+    // Kept before the movement moves other tiles into these cells.
+    Tile* const first = TileAt(*pos1);
+    Tile* const second = TileAt(*pos2);
+    platform::GameObject* const g1 = &first->GetGameObject();
+    platform::GameObject* const g2 = &second->GetGameObject();
+    first->SetDie();
+    second->SetDie();
+    ResetFind();
+    PlaySound(TypeAudio::SoundTrue);
+    co_await platform::WaitForSeconds{kRemovalSeconds};
+    g1->SetActive(false);
+    g2->SetActive(false);
+    // Also takes away the marker of a tile picked during the wait; that tile
+    // stays selected.
+    if (faceCrt) faceCrt->HideSelect();
+    CheckGameWin();
+}
+
+void GamePlaying::CheckFail() {
+    PlaySound(TypeAudio::SoundFalse);
+    TileAt(*pos1)->SetFree();
+    if (faceCrt) faceCrt->HideSelect();
+}
+
+void GamePlaying::CheckGameWin() {
+    ++number;
+    if (number < winValue) {
+        CheckImposible();
+        return;
+    }
+    isGameOver = true;
+    if (const MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->winScript) canvas->winScript->GameWin();
+}
+
+void GamePlaying::drawALine() {
+    const Vec2 first = *pos1;
+    const Vec2 second = *pos2;
+    const Vec2 middle = POS_SAVE_MIDDLE;
+    // The turn before the meeting cell lies across the last leg: for a
+    // straight or one-turn path it falls on the first tile or on the meeting cell.
+    const Vec2 corner = second.C == middle.C ? Vec2(middle.R, first.C) : Vec2(first.R, middle.C);
+    SetLine(platform::Vector3(ScreenPos(first), 0.0f), platform::Vector3(ScreenPos(corner), 0.0f),
+            platform::Vector3(ScreenPos(middle), 0.0f), platform::Vector3(ScreenPos(second), 0.0f));
+}
+
+void GamePlaying::SetLine(platform::Vector3 p1, platform::Vector3 p2, platform::Vector3 p3, platform::Vector3 p4) {
+    const auto keep = [this](platform::Vector3 p) {
+        return platform::Vector3(Clamp(p.x, rectView.x, rectView.y), Clamp(p.y, rectView.w, rectView.z), -1.0f);
+    };
+    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) {
+        holder->lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
+    }
+}
+
+bool GamePlaying::CheckIsAvailable() {
+    tcount = 0;
+    HINT_POS0.reset();
+    HINT_POS1.reset();
+    const Grid<Tile*>& tiles = cuberCreater->listTileScript;
+    for (int i = 1; i <= row - 2; ++i) {
+        for (int j = 1; j <= col - 2; ++j) {
+            if (!map(i, j)) continue;
+            ++tcount;
+            const Vec2 a(i, j);
+            const std::int32_t kind = tiles(i, j)->index;
+            ResetShit();
+            SetShit(a, true);
+            for (int k = 1; k <= row - 2; ++k) {
+                // Rows above A only hold candidates to its right.
+                for (int l = k <= i ? j + 1 : 1; l <= col - 2; ++l) {
+                    if (!map(k, l) || tiles(k, l)->index != kind) continue;
+                    const Vec2 b(k, l);
+                    if (CheckShit_Fast(b, false)) {
+                        HINT_POS0 = a;
+                        HINT_POS1 = b;
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return tcount == 0;
+}
+
+void GamePlaying::CheckImposible() {
+    while (!CheckIsAvailable()) ShuffleLiveTiles();
+}
+
+void GamePlaying::ResetMap() {
+    ShuffleLiveTiles();
+    CheckImposible();
+}
+
+void GamePlaying::ShuffleLiveTiles() {
+    ResetFind();
+    shuffleList.clear();
+    for (int r = 1; r <= row - 2; ++r) {
+        for (int c = 1; c <= col - 2; ++c) {
+            if (Tile* t = cuberCreater->listTileScript(r, c); t && !t->isDie()) shuffleList.push_back(t);
+        }
+    }
+    platform::Random& random = GetRandom();
+    const int n = static_cast<int>(shuffleList.size());
+    for (int idx = 0; idx < n; ++idx) {
+        // Drawn from the whole list every time, not only from idx on.
+        const int r = random.Range(0, n);
+        Tile& here = *shuffleList[static_cast<std::size_t>(idx)];
+        if (r != idx) {
+            Tile& there = *shuffleList[static_cast<std::size_t>(r)];
+            std::swap(here.index, there.index);
+            if (here.render && there.render) std::swap(here.render->sprite, there.render->sprite);
+        }
+        here.SetFree();
+    }
+}
+
+bool GamePlaying::HasLiveTile() const {
+    for (int r = 1; r <= row - 2; ++r) {
+        for (int c = 1; c <= col - 2; ++c) {
+            if (map(r, c)) return true;
+        }
+    }
+    return false;
+}
+
+void GamePlaying::Find() {
+    if (isGameOver || !HasLiveTile()) return;
+    PlaySound(TypeAudio::SoundFind);
+    FindTile();
+}
+
+void GamePlaying::FindTile() {
+    CheckImposible();
+    // An empty board passes the test with no pair to show: the selection
+    // and the markers stay as they are.
+    if (!HINT_POS0 || !HINT_POS1) return;
+    if (pos1) {
+        TileAt(*pos1)->SetFree();
+        if (faceCrt) faceCrt->HideSelect();
+        pos1.reset();
+    }
+    found0 = HINT_POS0;
+    found1 = HINT_POS1;
+    if (faceCrt) faceCrt->ShowFind(ScreenPos(*found0), ScreenPos(*found1));
+}
+
+void GamePlaying::ResetFind() {
+    if (!found0) return;
+    found0.reset();
+    found1.reset();
+    if (faceCrt) faceCrt->HideFind();
+}
+
+bool GamePlaying::IsAllTileStop() const {
+    for (int r = 1; r <= row - 2; ++r) {
+        for (int c = 1; c <= col - 2; ++c) {
+            if (map(r, c) && cuberCreater->listTileScript(r, c)->isMoving) return false;
+        }
+    }
+    return true;
+}
+
+void GamePlaying::ReNew() {
+    if (isGameOver) return;
+    PlaySound(TypeAudio::SoundRenew);
+    ResetMap();
     pos1.reset();
     pos2.reset();
 }

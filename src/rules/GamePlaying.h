@@ -1,16 +1,21 @@
 // The rules object: the selection, the occupancy of every cell and the pair
-// counters of the level, and the search for a path of at most two turns
-// through empty cells that joins two tiles.
+// counters of the level; the search for a path of at most two turns through
+// empty cells that joins two tiles; the removal of a joined pair; and the
+// test that a move is left, with the hint and the reshuffle built on it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "board/Grid.h"
 #include "board/Vec2.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
 #include "platform/Vector2.h"
+#include "platform/Vector3.h"
 #include "platform/Vector4.h"
 #include "rules/LPath.h"
 
@@ -18,6 +23,7 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class Tile;
 class TypeAction;
 
 class GamePlaying : public platform::Component {
@@ -32,7 +38,7 @@ public:
     bool isPause = false;
     std::int32_t winValue = 0;             // pairs to remove to win the level
     std::int32_t checkType = 1;            // the level's movement type, 1 to 7
-    platform::Vector4 rectView;            // the drawn path is kept inside this rectangle
+    platform::Vector4 rectView;            // the drawn path is kept inside: x in [x, y], y in [w, z]
     std::int32_t centerCol = 0;
     std::int32_t centerRow = 0;
 
@@ -56,12 +62,65 @@ public:
     FaceCrt* faceCrt = nullptr;            // the selection and hint markers
     std::int32_t number = 0;               // pairs removed so far
 
-    // Once, after the board's tiles exist: sizes and makes the grids. The
-    // picture offset fixCenterTile stays (0, 0) while tiles have no picture.
+    // Once, after the board's tiles exist: wires the markers, sizes and makes
+    // the grids, and reads the picture offset from the tile of cell (1, 1).
     void PreLoad();
     // Before every level: nothing selected, nothing removed, every playable
-    // cell occupied.
+    // cell occupied, no hint. Removals still waiting for their second step
+    // are cancelled and their path line taken down: that step would hide two
+    // tiles of the next board and count its pair there.
     void Reset();
+
+    // The level's movement type: level mod 7, and 7 for the multiples of 7.
+    void SetTypePlay(int currentLevel);
+
+    // --- Taps on tiles. Every tap ends with nothing selected or one tile
+    // selected; a refused pair is only heard.
+
+    // A press on a live tile at rest, while in play and taps are allowed.
+    void SetMapValue(int nRow, int nCol);
+    void Clicked(int nRow, int nCol);
+    void Select(Vec2 newVec2);
+    void DeSelect();
+    void Check(Vec2 newVec2);
+    // The tiles at pos1 and pos2 are of one kind.
+    bool CheckSame() const;
+    // The removal of the pair at pos1, pos2: its first step runs when it is
+    // started (cells emptied, line, sounds), its second a quarter second later
+    // (tiles hidden, pair counted).
+    platform::Routine CollectTile();
+    void CheckFail();
+    // Counts a removed pair: the last one wins the level, any other is
+    // followed by the test that a move is left.
+    void CheckGameWin();
+    // Shows the path of the pair just tested, from pos1 to pos2.
+    void drawALine();
+    // Keeps the points inside rectView and puts them behind the board (z = -1).
+    void SetLine(platform::Vector3 p1, platform::Vector3 p2, platform::Vector3 p3, platform::Vector3 p4);
+
+    // --- Moves left, hint and reshuffle.
+
+    // Finds the first joinable pair of equal tiles in scan order and keeps it
+    // in HINT_POS0, HINT_POS1; true when one exists or no tile is left.
+    bool CheckIsAvailable();
+    // Reshuffles until a joinable pair exists. A loop, not a chain of calls.
+    void CheckImposible();
+    // The live tiles keep their cells and exchange kinds and pictures at
+    // random, until a pair can be joined.
+    void ResetMap();
+    // The hint: its sound and the two markers. Nothing at all once the level
+    // is over or while no live tile is left (the quarter second before the win).
+    void Find();
+    void FindTile();
+    void ResetFind();
+    // False while any live tile is still sliding.
+    bool IsAllTileStop() const;
+    // A reshuffle on request, with its sound.
+    void ReNew();
+
+    // Where markers and the line put cell v: its position plus the picture offset.
+    platform::Vector2 ScreenPos(const Vec2& v) const;
+    Tile* TileAt(const Vec2& v) const;
 
     // --- Path search. Each search overwrites the scratch state above.
 
@@ -86,6 +145,20 @@ public:
     std::optional<LPath> CheckpairOnly(const Vec2& v0, const Vec2& v1);
     // Along the row when both cells share one, else along the column.
     std::int32_t GetDistance(const Vec2& disVec1, const Vec2& disVec2) const;
+
+protected:
+    // The pair at pos1, pos2, as every movement type resolves it: removed
+    // when a path joins two tiles of one kind, refused otherwise. True when
+    // the removal started, so the movement can follow.
+    bool ResolvePair();
+
+private:
+    // One shuffle of the live tiles' kinds and pictures, without the test.
+    void ShuffleLiveTiles();
+    bool HasLiveTile() const;
+
+    std::vector<platform::RoutineHandle> removalRoutines;  // started removals, until the next level
+    std::vector<Tile*> shuffleList;                         // scratch of a reshuffle
 };
 
 }  // namespace pawpath
