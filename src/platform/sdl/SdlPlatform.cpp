@@ -10,6 +10,7 @@
 #include "platform/DrawList.h"
 #include "platform/FilePreferenceStore.h"
 #include "platform/Scene.h"
+#include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlApplicationService.h"
 #include "platform/sdl/SdlAudioService.h"
@@ -57,7 +58,9 @@ struct SdlPlatform::State {
     std::unique_ptr<SdlFrameRenderer> renderer;
     std::unique_ptr<SdlEventPump> pump;
     DrawList drawList;
+    DrawListSnapshot shown;  // what the window shows now
     FramePacer pacer;
+    std::uint64_t framesDrawn = 0;
 
     ~State() {
         // Everything that holds SDL objects goes before SDL itself.
@@ -101,6 +104,18 @@ struct SdlPlatform::State {
     void DrawFrame(Scene& scene) {
         drawList.Build(scene);
         renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+    }
+
+    // Draws and presents the frame unless the window already shows exactly
+    // this picture. False when nothing was drawn.
+    bool PresentFrame(Scene& scene, bool force) {
+        drawList.Build(scene);
+        if (!force && shown.SameAs(drawList)) return false;
+        renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+        display->Present();
+        shown.Take(drawList);
+        ++framesDrawn;
+        return true;
     }
 };
 
@@ -213,14 +228,15 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
                 app.Log("window closed");
                 break;
             }
+            // Uncovered or resized: what the window showed is gone.
+            if (events.exposed) s.shown.Invalidate();
         }
-        s.screen->Refresh();
+        if (s.screen->Refresh()) s.shown.Invalidate();
         scene.Step(dt);
         ++frames;
 
-        s.DrawFrame(scene);
+        s.PresentFrame(scene, false);
         const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
-        s.display->Present();
         if (firstFrame) {
             firstFrame = false;
             const double ms =
@@ -238,8 +254,9 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
         }
     }
     char line[128];
-    std::snprintf(line, sizeof line, "run ended after %llu frames, %.2f s of game time",
-                  static_cast<unsigned long long>(frames), scene.time.unscaledTime);
+    std::snprintf(line, sizeof line, "run ended after %llu frames (%llu drawn), %.2f s of game time",
+                  static_cast<unsigned long long>(frames), static_cast<unsigned long long>(s.framesDrawn),
+                  scene.time.unscaledTime);
     app.Log(line);
 }
 

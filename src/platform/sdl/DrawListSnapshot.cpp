@@ -1,0 +1,125 @@
+#include "platform/sdl/DrawListSnapshot.h"
+
+#include <algorithm>
+
+namespace pawpath::platform {
+
+namespace {
+
+// Records are compared field by field: their padding is whatever the stack
+// held when they were made, so comparing bytes would see changes that are
+// not there. Should a record gain a field, these checks stop the build until
+// the comparison below learns it; a missed field would leave a stale picture.
+static_assert(sizeof(SpriteItem) == 136 && sizeof(LineItem) == 36 && sizeof(MeshItem) == 48 &&
+                  sizeof(MeshVertex) == 16 && sizeof(ImageItem) == 152 && sizeof(TextItem) == 80 &&
+                  sizeof(DrawCommand) == 8 && sizeof(ScreenQuad) == 56,
+              "a draw record changed shape: teach DrawListSnapshot its new fields");
+
+bool Same(const ScreenQuad& a, const ScreenQuad& b) {
+    return std::equal(a.corners, a.corners + 4, b.corners) && a.center == b.center && a.size == b.size &&
+           a.angleDegrees == b.angleDegrees && a.flipVertical == b.flipVertical;
+}
+
+bool Same(const DrawCommand& a, const DrawCommand& b) { return a.kind == b.kind && a.index == b.index; }
+
+bool Same(const SpriteItem& a, const SpriteItem& b) {
+    return a.texture == b.texture && a.source == b.source && std::equal(a.uv, a.uv + 4, b.uv) && Same(a.quad, b.quad) &&
+           a.color == b.color && a.sortingOrder == b.sortingOrder;
+}
+
+bool Same(const LineItem& a, const LineItem& b) {
+    return a.firstPoint == b.firstPoint && a.pointCount == b.pointCount && a.startWidth == b.startWidth &&
+           a.endWidth == b.endWidth && a.color == b.color && a.sortingOrder == b.sortingOrder;
+}
+
+bool Same(const MeshVertex& a, const MeshVertex& b) { return a.position == b.position && a.uv == b.uv; }
+
+bool Same(const MeshItem& a, const MeshItem& b) {
+    return a.texture == b.texture && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.color == b.color &&
+           a.sortingOrder == b.sortingOrder;
+}
+
+bool Same(const ImageItem& a, const ImageItem& b) {
+    return a.texture == b.texture && a.source == b.source && std::equal(a.uv, a.uv + 4, b.uv) && Same(a.quad, b.quad) &&
+           a.color == b.color && a.clipped == b.clipped && a.clip == b.clip;
+}
+
+// The text's bytes are compared on their own: the view points into the
+// scene, and a text edited in place keeps its address.
+bool SameLayout(const TextItem& a, const TextItem& b) {
+    return a.color == b.color && a.fontSize == b.fontSize && a.alignment == b.alignment && a.rect == b.rect &&
+           a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.clipped == b.clipped && a.clip == b.clip;
+}
+
+bool Same(int a, int b) { return a == b; }
+bool Same(Vector2 a, Vector2 b) { return a == b; }
+
+template <typename T>
+bool SameAll(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) { return Same(x, y); });
+}
+
+template <typename Visit>
+void ForEachTexture(const DrawList& list, Visit visit) {
+    for (const SpriteItem& s : list.Sprites()) visit(s.texture);
+    for (const MeshItem& m : list.Meshes()) visit(m.texture);
+    for (const ImageItem& i : list.Images()) visit(i.texture);
+}
+
+}  // namespace
+
+bool DrawListSnapshot::SameAs(const DrawList& list) const {
+    if (!valid || !(screenSize == list.screenSize) || !(background == list.background)) return false;
+    if (!SameAll(commands, list.Commands()) || !SameAll(sprites, list.Sprites()) || !SameAll(lines, list.Lines()) ||
+        !SameAll(linePoints, list.LinePoints()) || !SameAll(meshes, list.Meshes()) ||
+        !SameAll(meshVertices, list.MeshVertices()) || !SameAll(meshIndices, list.MeshIndices()) ||
+        !SameAll(images, list.Images()) || texts.size() != list.Texts().size()) {
+        return false;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const TextItem& t = list.Texts()[i];
+        if (!SameLayout(texts[i], t) || textContent.compare(at, t.text.size(), t.text) != 0) return false;
+        at += t.text.size();
+    }
+    if (at != textContent.size()) return false;
+    // A texture whose pixels changed keeps its address, and a new texture
+    // may be given the address of one that went: ids and versions tell.
+    std::size_t k = 0;
+    bool same = true;
+    ForEachTexture(list, [&](const Texture* texture) {
+        if (texture == nullptr) return;
+        same = same && k + 1 < textureVersions.size() && textureVersions[k] == texture->Id() &&
+               textureVersions[k + 1] == texture->Version();
+        k += 2;
+    });
+    return same && k == textureVersions.size();
+}
+
+void DrawListSnapshot::Take(const DrawList& list) {
+    valid = true;
+    screenSize = list.screenSize;
+    background = list.background;
+    // assign() reuses the vectors' memory: a steady frame allocates nothing.
+    commands.assign(list.Commands().begin(), list.Commands().end());
+    sprites.assign(list.Sprites().begin(), list.Sprites().end());
+    lines.assign(list.Lines().begin(), list.Lines().end());
+    linePoints.assign(list.LinePoints().begin(), list.LinePoints().end());
+    meshes.assign(list.Meshes().begin(), list.Meshes().end());
+    meshVertices.assign(list.MeshVertices().begin(), list.MeshVertices().end());
+    meshIndices.assign(list.MeshIndices().begin(), list.MeshIndices().end());
+    images.assign(list.Images().begin(), list.Images().end());
+    texts.assign(list.Texts().begin(), list.Texts().end());
+    textContent.clear();
+    for (const TextItem& t : list.Texts()) textContent.append(t.text);
+    textureVersions.clear();
+    ForEachTexture(list, [&](const Texture* texture) {
+        if (texture == nullptr) return;
+        textureVersions.push_back(texture->Id());
+        textureVersions.push_back(texture->Version());
+    });
+}
+
+}  // namespace pawpath::platform
