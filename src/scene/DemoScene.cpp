@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ApplicationService.h"
@@ -23,6 +25,7 @@
 #include "platform/ImageService.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/ScreenService.h"
 #include "platform/ScreenSize.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
@@ -188,18 +191,42 @@ private:
     std::size_t next = 0;
 };
 
+// Turns the screen between landscape and portrait, as the game's rotate
+// button does.
+void RequestOtherOrientation(Scene& scene) {
+    ScreenService* screen = scene.services.screen;
+    if (screen == nullptr) return;
+    const bool portrait = IsPortraitKind(screen->GetOrientation());
+    Log(scene, portrait ? "asking for landscape" : "asking for portrait");
+    screen->RequestOrientation(portrait ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
 // Reports the back key and the application's focus, and where the things a
-// test may want to click are on screen (whenever the screen changes size).
+// test may want to click are on screen; on a new screen size it fits the
+// camera so the whole grid stays in view.
 class DemoWatcher : public Component {
 public:
     GameObject* firstTile = nullptr;
     RectTransform* soundButton = nullptr;
+    RectTransform* rotateButton = nullptr;
+    Camera* camera = nullptr;
+    float gridHalfWidth = 4.0f;
+    SpriteRenderer* backdrop = nullptr;
+    std::shared_ptr<Texture> landscapeBackdrop;
+    std::shared_ptr<Texture> portraitBackdrop;
 
     void Update() override {
         Scene& scene = GetScene();
         const Vector2 size = GetScreenSize(scene);
         if (size != reportedSize) {
             reportedSize = size;
+            if (camera != nullptr && size.y > 0.0f) {
+                camera->orthographicSize = std::max(kHalfHeight, gridHalfWidth / (size.x / size.y));
+                FitBackdrop(size);
+            }
+            char line[64];
+            std::snprintf(line, sizeof line, "screen %dx%d", static_cast<int>(size.x), static_cast<int>(size.y));
+            Log(scene, line);
             ReportPlaces(scene, size);
         }
         if (scene.GetInput().GetBackKeyDown()) {
@@ -212,6 +239,19 @@ public:
     void OnApplicationPause(bool paused) override { Log(GetScene(), paused ? "paused" : "resumed"); }
 
 private:
+    // The backdrop painted for the screen's shape, covering the whole view.
+    void FitBackdrop(Vector2 size) {
+        if (backdrop == nullptr) return;
+        const bool portrait = size.y > size.x;
+        std::shared_ptr<Texture> picture = portrait && portraitBackdrop ? portraitBackdrop : landscapeBackdrop;
+        if (!picture) return;
+        const float viewHeight = 2.0f * camera->orthographicSize;
+        const float viewWidth = viewHeight * size.x / size.y;
+        const float pixelsPerUnit = std::min(static_cast<float>(picture->Width()) / viewWidth,
+                                             static_cast<float>(picture->Height()) / viewHeight);
+        backdrop->sprite = Sprite::Whole(std::move(picture), pixelsPerUnit);
+    }
+
     void ReportPlaces(Scene& scene, Vector2 size) {
         char line[96];
         if (const Camera* camera = Camera::GetMain(scene); camera != nullptr && firstTile != nullptr) {
@@ -220,9 +260,12 @@ private:
                           static_cast<int>(std::lround(at.y)));
             Log(scene, line);
         }
-        if (soundButton != nullptr) {
-            const PixelRect r = soundButton->GetScreenRect();
-            std::snprintf(line, sizeof line, "sound button at %d,%d", static_cast<int>(std::lround(r.x + r.width / 2)),
+        const std::pair<const char*, RectTransform*> buttons[] = {{"sound button", soundButton},
+                                                                   {"rotate button", rotateButton}};
+        for (const auto& [what, rect] : buttons) {
+            if (rect == nullptr) continue;
+            const PixelRect r = rect->GetScreenRect();
+            std::snprintf(line, sizeof line, "%s at %d,%d", what, static_cast<int>(std::lround(r.x + r.width / 2)),
                           static_cast<int>(std::lround(r.y + r.height / 2)));
             Log(scene, line);
         }
@@ -256,12 +299,14 @@ void DemoScene::Build(Scene& scene, const std::string& assetDir) {
     camera.orthographicSize = kHalfHeight;
     camera.backgroundColor = Color::FromBytes(38, 70, 83);
 
-    if (std::shared_ptr<Texture> backdrop = ReadTexture(scene, assetDir + "/backdrop.png")) {
+    SpriteRenderer* backdrop = nullptr;
+    std::shared_ptr<Texture> landscapeBackdrop = ReadTexture(scene, assetDir + "/backdrop.png");
+    std::shared_ptr<Texture> portraitBackdrop = ReadTexture(scene, assetDir + "/backdrop_portrait.png");
+    if (landscapeBackdrop) {
         GameObject& back = scene.CreateObject("Backdrop");
-        auto& sr = back.AddComponent<SpriteRenderer>();
-        // Fill the view's height; a wide screen shows the camera colour at the sides.
-        sr.sprite = Sprite::Whole(backdrop, static_cast<float>(backdrop->Height()) / (2.0f * kHalfHeight));
-        sr.sortingOrder = -100;
+        backdrop = &back.AddComponent<SpriteRenderer>();
+        backdrop->sprite = Sprite::Whole(landscapeBackdrop, static_cast<float>(landscapeBackdrop->Height()) / (2.0f * kHalfHeight));
+        backdrop->sortingOrder = -100;
     }
 
     std::optional<TileArt> loaded = LoadTiles(scene, assetDir);
@@ -368,10 +413,40 @@ void DemoScene::Build(Scene& scene, const std::string& assetDir) {
     player.ShowNext();
     button.AddListener([&player] { player.Play(); });
 
+    // The rotate button, top right: a round button with its icon.
+    GameObject& rotateObject = scene.CreateObject("Rotate Button", &canvasObject);
+    const Sprite roundSprite = ui.count("round_blue") != 0 ? ui.at("round_blue") : Sprite();
+    const Vector2 roundSize = NativeSize(roundSprite, {88, 88}, uiScale);
+    auto& rotateRect = AddRect(rotateObject, {1.0f, 1.0f}, {-roundSize.x * 0.5f - 20.0f, -roundSize.y * 0.5f - 14.0f},
+                               roundSize);
+    auto& rotateImage = rotateObject.AddComponent<Image>();
+    if (roundSprite.IsValid()) {
+        rotateImage.sprite = roundSprite;
+    } else {
+        rotateImage.color = Color{0.2f, 0.45f, 0.8f, 1.0f};
+    }
+    auto& rotate = rotateObject.AddComponent<Button>();
+    rotate.targetGraphic = &rotateImage;
+    rotate.AddListener([&scene] { RequestOtherOrientation(scene); });
+    if (auto it = ui.find("icon_rotate"); it != ui.end()) {
+        GameObject& icon = scene.CreateObject("Icon", &rotateObject);
+        // The round button's face sits above its rim: the icon goes on the face.
+        AddRect(icon, {0.5f, 0.5f}, {0, 2}, NativeSize(it->second, {56, 56}, uiScale));
+        auto& iconImage = icon.AddComponent<Image>();
+        iconImage.sprite = it->second;
+        iconImage.raycastTarget = false;
+    }
+
     GameObject& watcherObject = scene.CreateObject("Watcher");
     auto& watcher = watcherObject.AddComponent<DemoWatcher>();
     watcher.firstTile = firstTile;
     watcher.soundButton = &buttonRect;
+    watcher.rotateButton = &rotateRect;
+    watcher.camera = &camera;
+    watcher.gridHalfWidth = stepX * kColumns * 0.5f + 0.2f;
+    watcher.backdrop = backdrop;
+    watcher.landscapeBackdrop = std::move(landscapeBackdrop);
+    watcher.portraitBackdrop = std::move(portraitBackdrop);
 }
 
 }  // namespace pawpath

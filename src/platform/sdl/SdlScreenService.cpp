@@ -53,8 +53,22 @@ bool SdlScreenService::Refresh() {
                 SDL_Rect usable{0, 0, 0, 0};
                 const int index = SDL_GetWindowDisplayIndex(window);
                 if (index < 0 || SDL_GetDisplayUsableBounds(index, &usable) != 0) usable = {0, 0, 0, 0};
+                int x = 0;
+                int y = 0;
+                SDL_GetWindowPosition(window, &x, &y);
+                const int centreX = x + w / 2;
+                const int centreY = y + h / 2;
                 SizeForOrientation(wanted, w, h, usable.w, usable.h);
                 display.Resize(w, h);
+                // Turn about the window's centre, as a phone turns its picture,
+                // but keep the whole window on its display.
+                x = centreX - w / 2;
+                y = centreY - h / 2;
+                if (usable.w > 0 && usable.h > 0) {
+                    x = std::clamp(x, usable.x, std::max(usable.x, usable.x + usable.w - w));
+                    y = std::clamp(y, usable.y, std::max(usable.y, usable.y + usable.h - h));
+                }
+                SDL_SetWindowPosition(window, x, y);
             } else {
                 int w = display.GetPixelWidth();
                 int h = display.GetPixelHeight();
