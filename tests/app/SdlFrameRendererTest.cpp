@@ -348,6 +348,30 @@ TEST(SdlFrameRendererTest, CachesReuseTextsAndTexturesUntilTheyChange) {
     EXPECT_TRUE(Near(frame, 90, 40, kBlue));  // the edited top-left pixel is what is drawn
 }
 
+TEST(SdlFrameRendererTest, ATurnedOffscreenSurfaceGetsFreshCopiesOfEveryTexture) {
+    Offscreen screen(100, 60);
+    Scene scene;
+    AddCamera(scene).orthographicSize = 3.0f;  // 10 pixels a unit on the 60-pixel side
+    GameObject& sprite = scene.CreateObject("Sprite");
+    sprite.AddComponent<SpriteRenderer>().sprite = Sprite::Whole(QuarterTexture(20), 10.0f);
+    GameObject& canvas = AddCanvas(scene);
+    GameObject& label = scene.CreateObject("Label", &canvas);
+    label.AddComponent<RectTransform>().Stretch();
+    label.AddComponent<Text>().text = "1/150";
+
+    screen.Draw(scene);
+    // The software renderer is made anew for the new surface: the old
+    // renderer's textures would be dangling there.
+    screen.display->Resize(60, 100);
+    const PixelImage frame = screen.Draw(scene);
+    ASSERT_EQ(frame.Width(), 60);
+    ASSERT_EQ(frame.Height(), 100);
+    EXPECT_TRUE(Near(frame, 25, 45, kRed));
+    EXPECT_TRUE(Near(frame, 35, 55, kBlue));
+    EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 2u);  // once for each renderer
+    EXPECT_EQ(screen.renderer->GetTexts().Count(), 1u);
+}
+
 TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
     Offscreen screen(200, 100);
     Scene scene;

@@ -25,8 +25,13 @@ before="$(stat -c %s "$RAW")"
 
 xdotool mousemove --window "$win" "$x" "$y" click 1
 wait_for_line "$WORK/log.txt" "demo: playing sound match" 30
-# The driver writes in real time; the match sound is well under a second.
-sleep 1.5
+# The driver writes in real time. Wait for two seconds of output after the
+# click (the match sound is well under one), however slowly the machine runs.
+deadline=$((SECONDS + 60))
+while [ "$(stat -c %s "$RAW")" -lt $((before + 2 * 44100 * 4)) ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the disk driver stopped writing"
+    sleep 0.1
+done
 xdotool key Escape
 status=0
 wait_for_exit "$APP_PID" 60 || status=$?
