@@ -1,0 +1,237 @@
+#include "scene/GameAssetLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/AudioService.h"
+#include "platform/ImageService.h"
+#include "platform/PixelImage.h"
+#include "platform/Texture.h"
+
+namespace pawpath {
+
+using platform::Color;
+using platform::PixelImage;
+using platform::PixelRect;
+using platform::Sprite;
+using platform::Texture;
+using platform::Vector2;
+
+namespace {
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::optional<nlohmann::json> ReadJson(const std::string& path) {
+    const auto bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    return doc;
+}
+
+std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const std::string& path) {
+    const auto bytes = ReadBytes(path);
+    if (!bytes) return nullptr;
+    std::optional<PixelImage> image = images.DecodePng(*bytes);
+    if (!image) return nullptr;
+    return std::make_shared<Texture>(std::move(*image));
+}
+
+PixelRect RectOf(const nlohmann::json& j) {
+    return {j.value("x", 0.0f), j.value("y", 0.0f), j.value("w", 0.0f), j.value("h", 0.0f)};
+}
+
+// The pivot, as a fraction of `rect` counted from its bottom-left, that puts
+// the point (x, y) of the rect's own pixels (y down) on the object's position.
+Vector2 PivotAt(const PixelRect& rect, float x, float y) { return {x / rect.width, 1.0f - y / rect.height}; }
+
+// Where a card's face centre lies inside the card, in card pixels.
+Vector2 FaceCentre(const PixelRect& face) { return {face.x + face.width * 0.5f, face.y + face.height * 0.5f}; }
+
+}  // namespace
+
+std::optional<GameAssets> GameAssetLoader::Load(const platform::ImageService& images, platform::AudioService& audio,
+                                                const std::string& folder, std::string& error, bool highDensity) {
+    const std::string suffix = highDensity ? "@2x" : "";
+    GameAssets assets;
+
+    const std::string tilesJson = folder + "/tiles" + suffix + ".json";
+    const std::optional<nlohmann::json> tiles = ReadJson(tilesJson);
+    if (!tiles || !tiles->contains("tiles") || !tiles->contains("face") || !tiles->contains("picture") ||
+        !tiles->contains("blank")) {
+        error = "cannot read " + tilesJson;
+        return std::nullopt;
+    }
+    const std::string tilesPng = folder + "/" + tiles->value("image", "tiles" + suffix + ".png");
+    const std::shared_ptr<Texture> tileSheet = ReadTexture(images, tilesPng);
+    if (!tileSheet) {
+        error = "cannot read " + tilesPng;
+        return std::nullopt;
+    }
+    const float tilePpu = kPixelsPerUnit * tiles->value("scale", 1.0f);
+    const PixelRect face = RectOf((*tiles)["face"]);
+    const PixelRect blank = RectOf((*tiles)["blank"]);
+    const Vector2 centre = FaceCentre(face);
+    const PixelRect picture = RectOf((*tiles)["picture"]);
+    for (const nlohmann::json& tile : (*tiles)["tiles"]) {
+        const PixelRect card = RectOf(tile);
+        // Only the animal's box is cut: its patch of face matches the card
+        // drawn beneath, and the box stays inside the face when turned a
+        // quarter for portrait.
+        const PixelRect box{card.x + picture.x, card.y + picture.y, picture.width, picture.height};
+        assets.tileIcons.emplace_back(tileSheet, box, PivotAt(picture, centre.x - picture.x, centre.y - picture.y),
+                                      tilePpu);
+    }
+    if (assets.tileIcons.size() < static_cast<std::size_t>(GameAssets::kTileKinds)) {
+        error = tilesJson + " has " + std::to_string(assets.tileIcons.size()) + " tiles, fewer than 60";
+        return std::nullopt;
+    }
+    assets.card = Sprite(tileSheet, blank, PivotAt(blank, centre.x, centre.y), tilePpu);
+    assets.cardFace = face;
+
+    const std::string uiJson = folder + "/ui" + suffix + ".json";
+    const std::optional<nlohmann::json> ui = ReadJson(uiJson);
+    if (!ui || !ui->contains("sprites")) {
+        error = "cannot read " + uiJson;
+        return std::nullopt;
+    }
+    const std::string uiPng = folder + "/" + ui->value("image", "ui" + suffix + ".png");
+    const std::shared_ptr<Texture> uiSheet = ReadTexture(images, uiPng);
+    if (!uiSheet) {
+        error = "cannot read " + uiPng;
+        return std::nullopt;
+    }
+    const float uiPpu = kPixelsPerUnit * ui->value("scale", 1.0f);
+    // The two sheets may come at different scales: the card's face centre in
+    // marker pixels follows the marker sheet's scale.
+    const float toUi = ui->value("scale", 1.0f) / tiles->value("scale", 1.0f);
+    const auto marker = [&](const char* name, Sprite& into) {
+        const nlohmann::json& sprites = (*ui)["sprites"];
+        if (!sprites.contains(name)) return false;
+        const nlohmann::json& entry = sprites[name];
+        const PixelRect rect = RectOf(entry);
+        const nlohmann::json offset = entry.value("cardOffset", nlohmann::json::object());
+        const float x = offset.value("x", 0.0f) + centre.x * toUi;
+        const float y = offset.value("y", 0.0f) + centre.y * toUi;
+        into = Sprite(uiSheet, rect, PivotAt(rect, x, y), uiPpu);
+        return true;
+    };
+    if (!marker("select_marker", assets.selectMarker) || !marker("hint_marker", assets.hintMarker)) {
+        error = uiJson + " has no select_marker or hint_marker";
+        return std::nullopt;
+    }
+
+    for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
+        const std::string wav = folder + "/" + GameAssets::kClipNames[k] + ".wav";
+        assets.clips[k] = audio.LoadClip(wav);
+        if (!assets.clips[k]) {
+            error = "cannot read " + wav;
+            return std::nullopt;
+        }
+    }
+    return assets;
+}
+
+namespace {
+
+// Stand-in art, drawn at the generated sheets' sizes so the scene treats
+// both alike: a 64 x 72 card with a 60 x 62 face, 48 x 50 pictures, 78 x 86 markers.
+constexpr int kCardW = 64, kCardH = 72;
+constexpr PixelRect kFace{2, 1, 60, 62};
+constexpr PixelRect kPicture{8, 7, 48, 50};
+constexpr int kMarkerW = 78, kMarkerH = 86, kMarkerOffset = 7;
+
+Color Hue(float hue, float light) {
+    const float h = hue * 6.0f;
+    const float f = h - std::floor(h);
+    const int sector = static_cast<int>(h) % 6;
+    const float rgb[6][3] = {{1, f, 0}, {1 - f, 1, 0}, {0, 1, f}, {0, 1 - f, 1}, {f, 0, 1}, {1, 0, 1 - f}};
+    return {light + (1 - light) * 0.85f * rgb[sector][0], light + (1 - light) * 0.85f * rgb[sector][1],
+            light + (1 - light) * 0.85f * rgb[sector][2], 1.0f};
+}
+
+// Twelve colours times five shapes: a square, a disc, a diamond, a bar
+// across and a bar down.
+bool InShape(int shape, float dx, float dy) {
+    switch (shape) {
+        case 0: return std::fabs(dx) < 16 && std::fabs(dy) < 16;
+        case 1: return dx * dx + dy * dy < 18.0f * 18.0f;
+        case 2: return std::fabs(dx) + std::fabs(dy) < 20;
+        case 3: return std::fabs(dx) < 20 && std::fabs(dy) < 8;
+        default: return std::fabs(dx) < 8 && std::fabs(dy) < 20;
+    }
+}
+
+PixelImage MarkerRing(Color colour) {
+    PixelImage image(kMarkerW, kMarkerH);
+    for (int y = 0; y < kMarkerH; ++y) {
+        for (int x = 0; x < kMarkerW; ++x) {
+            const bool edge = x < 5 || y < 5 || x >= kMarkerW - 5 || y >= kMarkerH - 5;
+            if (edge) image.SetPixel(x, y, colour);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+GameAssets GameAssetLoader::MakePlaceholders(platform::AudioService* audio) {
+    GameAssets assets;
+    const Color ivory{0.98f, 0.96f, 0.9f, 1.0f};
+    const Color amber{0.9f, 0.6f, 0.25f, 1.0f};
+
+    // Row 0 of the sheet: the blank card; row 1: the 60 pictures side by side.
+    PixelImage sheet(kPicture.width * GameAssets::kTileKinds, kCardH + static_cast<int>(kPicture.height));
+    for (int y = 0; y < kCardH - 2; ++y) {
+        for (int x = 1; x < kCardW - 1; ++x) {
+            const bool onFace = kFace.Contains(static_cast<float>(x), static_cast<float>(y));
+            sheet.SetPixel(x, y, onFace ? ivory : amber);
+        }
+    }
+    const int pw = static_cast<int>(kPicture.width), ph = static_cast<int>(kPicture.height);
+    for (int k = 0; k < GameAssets::kTileKinds; ++k) {
+        const Color colour = Hue(static_cast<float>(k % 12) / 12.0f, 0.1f);
+        for (int y = 0; y < ph; ++y) {
+            for (int x = 0; x < pw; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - pw * 0.5f, dy = static_cast<float>(y) + 0.5f - ph * 0.5f;
+                sheet.SetPixel(k * pw + x, kCardH + y, InShape(k / 12, dx, dy) ? colour : ivory);
+            }
+        }
+    }
+    const auto texture = std::make_shared<Texture>(std::move(sheet));
+    const Vector2 centre = FaceCentre(kFace);
+    const PixelRect cardRect{0, 0, kCardW, kCardH};
+    assets.card = Sprite(texture, cardRect, PivotAt(cardRect, centre.x, centre.y), kPixelsPerUnit);
+    assets.cardFace = kFace;
+    for (int k = 0; k < GameAssets::kTileKinds; ++k) {
+        const PixelRect box{static_cast<float>(k * pw), static_cast<float>(kCardH), kPicture.width, kPicture.height};
+        assets.tileIcons.emplace_back(texture, box, PivotAt(kPicture, centre.x - kPicture.x, centre.y - kPicture.y),
+                                      kPixelsPerUnit);
+    }
+
+    const PixelRect markerRect{0, 0, kMarkerW, kMarkerH};
+    const Vector2 markerPivot = PivotAt(markerRect, kMarkerOffset + centre.x, kMarkerOffset + centre.y);
+    assets.selectMarker = Sprite(std::make_shared<Texture>(MarkerRing(Color::FromBytes(255, 154, 26))), markerRect,
+                                 markerPivot, kPixelsPerUnit);
+    assets.hintMarker = Sprite(std::make_shared<Texture>(MarkerRing(Color::FromBytes(46, 230, 176))), markerRect,
+                               markerPivot, kPixelsPerUnit);
+
+    if (audio) {
+        for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
+            assets.clips[k] = audio->RegisterClip(GameAssets::kClipNames[k], 0.3);
+        }
+    }
+    return assets;
+}
+
+}  // namespace pawpath

@@ -1,0 +1,155 @@
+#include "scene/GameScene.h"
+
+#include "board/CuberCreater.h"
+#include "board/GameDefine.h"
+#include "board/TilePrefab.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainObjControl.h"
+#include "flow/MainState.h"
+#include "flow/WinScript.h"
+#include "platform/Camera.h"
+#include "platform/LineRenderer.h"
+#include "platform/Scene.h"
+#include "platform/ScreenSize.h"
+#include "platform/SpriteRenderer.h"
+#include "rules/FaceCrt.h"
+#include "rules/LineControl.h"
+#include "rules/TypeAction.h"
+#include "services/MainAudio.h"
+
+namespace pawpath {
+
+using platform::GameObject;
+using platform::Sprite;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+Sprite Rescaled(Sprite sprite, float factor) {
+    sprite.pixelsPerUnit *= factor;
+    return sprite;
+}
+
+GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* name, const Sprite& look,
+                       platform::Color tint, int sortingOrder) {
+    GameObject& marker = scene.CreateObject(name, &parent);
+    // Markers are drawn at the tiles' own scale so their art fits the cards.
+    marker.transform.localScale = {GameDefine::tileNormalScale, GameDefine::tileNormalScale, 1.0f};
+    marker.transform.SetPosition(FaceCrt::hiddenPosition);
+    auto& renderer = marker.AddComponent<platform::SpriteRenderer>();
+    renderer.sprite = look;
+    renderer.color = tint;
+    renderer.sortingOrder = sortingOrder;
+    return marker;
+}
+
+}  // namespace
+
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning) {
+    GameScene game;
+    game.scene = &scene;
+
+    GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.transform.localPosition = tuning.cameraPosition;
+    game.camera = &cameraObject.AddComponent<platform::Camera>();
+    game.camera->orthographicSize = tuning.cameraHalfHeight;
+    game.camera->backgroundColor = tuning.cameraBackground;
+
+    game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
+    game.mainCanvas = &scene.CreateObject("MainCanvas").AddComponent<MainCanvas>();
+    game.winScript = &scene.CreateObject("WinPanel").AddComponent<WinScript>();
+    game.mainCanvas->winScript = game.winScript;
+
+    // The sound list is set before the player wakes: it makes its sources then.
+    GameObject& audioObject = scene.CreateObject("MainAudio");
+    audioObject.SetActive(false);
+    game.audio = &audioObject.AddComponent<MainAudio>();
+    for (std::size_t k = 0; k < assets.clips.size(); ++k) {
+        if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
+    }
+    audioObject.SetActive(true);
+
+    // The sheets' pixels are resized so a card is cardWorldWidth wide on the
+    // board at the tiles' rest scale; pictures and markers keep their size
+    // relative to the card.
+    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    TilePrefab prefab;
+    prefab.card = Rescaled(assets.card, factor);
+    const float ppu = prefab.card.pixelsPerUnit;
+    prefab.faceSize = {assets.cardFace.width / ppu, assets.cardFace.height / ppu};
+    if (!assets.card.IsValid()) prefab.faceSize = {cardLocalWidth, cardLocalWidth};
+    prefab.speedMove = tuning.speedMove;
+    prefab.waiterTimeToMove = tuning.waiterTimeToMove;
+
+    // The board stands at the world origin, unturned and unscaled: cell
+    // positions serve both as positions under the board and in the world.
+    game.board = &scene.CreateObject("Board");
+    game.cubeCreater = &game.board->AddComponent<CuberCreater>();
+    game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
+        return prefab.Make(s, parent);
+    };
+    game.cubeCreater->disX = tuning.disX;
+    game.cubeCreater->disY = tuning.disY;
+    for (const Sprite& icon : assets.tileIcons) game.cubeCreater->listTileIcon.push_back(Rescaled(icon, factor));
+
+    game.typeAction = &scene.CreateObject("Rules").AddComponent<TypeAction>();
+    game.typeAction->cuberCreater = game.cubeCreater;
+    game.typeAction->rectView = tuning.rectView;
+
+    GameObject& markers = scene.CreateObject("FaceCrt");
+    game.faceCrt = &markers.AddComponent<FaceCrt>();
+    const Sprite select = Rescaled(assets.selectMarker, factor);
+    const Sprite hint = Rescaled(assets.hintMarker, factor);
+    game.faceCrt->find1 = &MakeMarker(scene, markers, "find1", hint, tuning.hintMarkerTint, tuning.hintMarkerSortingOrder);
+    game.faceCrt->find2 = &MakeMarker(scene, markers, "find2", hint, tuning.hintMarkerTint, tuning.hintMarkerSortingOrder);
+    game.faceCrt->select1 =
+        &MakeMarker(scene, markers, "select1", select, tuning.selectMarkerTint, tuning.selectMarkerSortingOrder);
+    game.faceCrt->select2 =
+        &MakeMarker(scene, markers, "select2", select, tuning.selectMarkerTint, tuning.selectMarkerSortingOrder);
+
+    GameObject& lineObject = scene.CreateObject("PathLine");
+    game.lineCtr = &lineObject.AddComponent<LineControl>();
+    auto& line = lineObject.AddComponent<platform::LineRenderer>();
+    line.startWidth = tuning.lineWidth;
+    line.endWidth = tuning.lineWidth;
+    line.color = tuning.lineColor;
+    line.sortingOrder = tuning.lineSortingOrder;
+    line.enabled = false;
+    game.lineCtr->line = &line;
+
+    game.holder->cubeCreater = game.cubeCreater;
+    game.holder->faceCrt = game.faceCrt;
+    game.holder->typeAction = game.typeAction;
+    game.holder->lineCtr = game.lineCtr;
+
+    // Start-up: the tiles once, then the rules object sized to the board.
+    game.cubeCreater->CreateTile();
+    game.typeAction->PreLoad();
+    game.typeAction->Reset();
+    game.faceCrt->Reset();
+    return game;
+}
+
+void GameScene::StartLevel(int level) {
+    MainState::allowButton = false;
+    typeAction->Reset();
+    faceCrt->Reset();
+    MainState::state = MainState::State::Ingame;
+    typeAction->SetTypePlay(level);
+    cubeCreater->ResetFromLevel(level, false);
+    MainState::allowButton = true;
+}
+
+void GameScene::AskHint() {
+    if (MainState::state != MainState::State::Ingame || !MainState::allowButton) return;
+    if (!typeAction->IsAllTileStop()) return;
+    typeAction->Find();
+}
+
+Vector2 GameScene::CellToScreen(const Vec2& cell) const {
+    return camera->WorldToScreen(Vector3(typeAction->ScreenPos(cell), 0.0f), platform::GetScreenSize(*scene));
+}
+
+}  // namespace pawpath

@@ -1,0 +1,49 @@
+// Every tuning value of the game scene in one place: board spacing, tile
+// motion, camera, path line, markers and drawing orders. World units
+// throughout; the board's rows run along x and its columns along y.
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Vector3.h"
+#include "platform/Vector4.h"
+
+namespace pawpath {
+
+struct GameTuning {
+    // Board. A card is a little narrower than a row step, and a column step
+    // leaves the strip of card thickness below each face in view.
+    float disX = 0.84f;
+    float disY = 0.92f;
+    float cardWorldWidth = 0.86f;
+
+    // Tile motion. A slide waits as long as the removed pair stays on
+    // screen, so tiles never glide over the two that are going.
+    float speedMove = 9.0f;
+    float waiterTimeToMove = 0.25f;
+
+    // Camera: 10 units from top to bottom. On a 1280 x 720 landscape screen
+    // the 16 rows with the ring fill most of the width, and a strip of about
+    // 85 pixels stays free above the board for the HUD.
+    float cameraHalfHeight = 5.0f;
+    platform::Vector3 cameraPosition{7.14f, 5.15f, -10.0f};  // x: the middle of rows 0 to 17
+    platform::Color cameraBackground = platform::Color::FromBytes(31, 134, 174);
+
+    // Path line: thick and warm, so it reads over ivory cards and the teal
+    // backdrop alike. Points that run through the ring are pulled in to just
+    // outside the outer cards (x in [x, y], y in [w, z]).
+    float lineWidth = 0.14f;
+    platform::Color lineColor = platform::Color::FromBytes(255, 84, 38);
+    platform::Vector4 rectView{0.29f, 13.99f, 8.83f, 0.26f};
+
+    // Markers keep their art's own colours.
+    platform::Color selectMarkerTint = platform::Color::White();
+    platform::Color hintMarkerTint = platform::Color::White();
+
+    // Drawing orders. Tiles use their layers, 0 to 144; markers and then the
+    // line lie over every tile.
+    int selectMarkerSortingOrder = 300;
+    int hintMarkerSortingOrder = 310;
+    int lineSortingOrder = 400;
+};
+
+}  // namespace pawpath
