@@ -14,9 +14,11 @@ std::uint8_t ToByte(float v) {
 PixelImage::PixelImage(int width, int height, Color fill)
     : width(std::max(0, width)), height(std::max(0, height)),
       pixels(static_cast<std::size_t>(this->width) * this->height * 4) {
-    for (int y = 0; y < this->height; ++y) {
-        for (int x = 0; x < this->width; ++x) SetPixel(x, y, fill);
-    }
+    // Pictures are decoded into fresh images at start-up: convert the colour
+    // once, and leave a clear fill to the zeroed vector.
+    const std::uint8_t bytes[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0) return;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) std::copy(bytes, bytes + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 Color PixelImage::GetPixel(int x, int y) const {

@@ -213,7 +213,7 @@ public:
     float gridHalfWidth = 4.0f;
     SpriteRenderer* backdrop = nullptr;
     std::shared_ptr<Texture> landscapeBackdrop;
-    std::shared_ptr<Texture> portraitBackdrop;
+    std::string portraitBackdropPath;  // read the first time the screen turns, not at start
 
     void Update() override {
         Scene& scene = GetScene();
@@ -243,6 +243,10 @@ private:
     void FitBackdrop(Vector2 size) {
         if (backdrop == nullptr) return;
         const bool portrait = size.y > size.x;
+        if (portrait && !portraitBackdrop && !portraitBackdropPath.empty()) {
+            portraitBackdrop = ReadTexture(GetScene(), portraitBackdropPath);
+            portraitBackdropPath.clear();
+        }
         std::shared_ptr<Texture> picture = portrait && portraitBackdrop ? portraitBackdrop : landscapeBackdrop;
         if (!picture) return;
         const float viewHeight = 2.0f * camera->orthographicSize;
@@ -272,6 +276,7 @@ private:
     }
 
     Vector2 reportedSize{-1, -1};
+    std::shared_ptr<Texture> portraitBackdrop;
 };
 
 RectTransform& AddRect(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -301,7 +306,6 @@ void DemoScene::Build(Scene& scene, const std::string& assetDir) {
 
     SpriteRenderer* backdrop = nullptr;
     std::shared_ptr<Texture> landscapeBackdrop = ReadTexture(scene, assetDir + "/backdrop.png");
-    std::shared_ptr<Texture> portraitBackdrop = ReadTexture(scene, assetDir + "/backdrop_portrait.png");
     if (landscapeBackdrop) {
         GameObject& back = scene.CreateObject("Backdrop");
         backdrop = &back.AddComponent<SpriteRenderer>();
@@ -446,7 +450,7 @@ void DemoScene::Build(Scene& scene, const std::string& assetDir) {
     watcher.gridHalfWidth = stepX * kColumns * 0.5f + 0.2f;
     watcher.backdrop = backdrop;
     watcher.landscapeBackdrop = std::move(landscapeBackdrop);
-    watcher.portraitBackdrop = std::move(portraitBackdrop);
+    watcher.portraitBackdropPath = assetDir + "/backdrop_portrait.png";
 }
 
 }  // namespace pawpath
