@@ -1,6 +1,8 @@
 #include "platform/sdl/DrawListSnapshot.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace pawpath::platform {
 
@@ -8,12 +10,30 @@ namespace {
 
 // Records are compared field by field: their padding is whatever the stack
 // held when they were made, so comparing bytes would see changes that are
-// not there. Should a record gain a field, these checks stop the build until
-// the comparison below learns it; a missed field would leave a stale picture.
-static_assert(sizeof(SpriteItem) == 136 && sizeof(LineItem) == 36 && sizeof(MeshItem) == 48 &&
-                  sizeof(MeshVertex) == 16 && sizeof(ImageItem) == 152 && sizeof(TextItem) == 80 &&
-                  sizeof(DrawCommand) == 8 && sizeof(ScreenQuad) == 56,
-              "a draw record changed shape: teach DrawListSnapshot its new fields");
+// not there. The field lists below know the records as they are now; a record
+// that has since grown a field is compared byte for byte as well, which may
+// redraw a frame for nothing but never leaves a stale picture on screen.
+template <typename T>
+constexpr bool kKnownShape = false;
+template <> constexpr bool kKnownShape<SpriteItem> = sizeof(SpriteItem) == 136 && sizeof(ScreenQuad) == 56;
+template <> constexpr bool kKnownShape<LineItem> = sizeof(LineItem) == 36;
+template <> constexpr bool kKnownShape<MeshItem> = sizeof(MeshItem) == 48;
+template <> constexpr bool kKnownShape<MeshVertex> = sizeof(MeshVertex) == 16;
+template <> constexpr bool kKnownShape<ImageItem> = sizeof(ImageItem) == 152 && sizeof(ScreenQuad) == 56;
+template <> constexpr bool kKnownShape<TextItem> = sizeof(TextItem) == 80;
+template <> constexpr bool kKnownShape<DrawCommand> = sizeof(DrawCommand) == 8;
+template <> constexpr bool kKnownShape<Vector2> = true;
+template <> constexpr bool kKnownShape<int> = true;
+
+template <typename T>
+bool UnknownFieldsSame(const T& a, const T& b) {
+    if constexpr (kKnownShape<T>) {
+        return true;
+    } else {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+}
 
 bool Same(const ScreenQuad& a, const ScreenQuad& b) {
     return std::equal(a.corners, a.corners + 4, b.corners) && a.center == b.center && a.size == b.size &&
@@ -57,8 +77,9 @@ bool Same(Vector2 a, Vector2 b) { return a == b; }
 
 template <typename T>
 bool SameAll(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) { return Same(x, y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) {
+               return Same(x, y) && UnknownFieldsSame(x, y);
+           });
 }
 
 template <typename Visit>
@@ -81,7 +102,10 @@ bool DrawListSnapshot::SameAs(const DrawList& list) const {
     std::size_t at = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const TextItem& t = list.Texts()[i];
-        if (!SameLayout(texts[i], t) || textContent.compare(at, t.text.size(), t.text) != 0) return false;
+        if (!SameLayout(texts[i], t) || !UnknownFieldsSame(texts[i], t) ||
+            textContent.compare(at, t.text.size(), t.text) != 0) {
+            return false;
+        }
         at += t.text.size();
     }
     if (at != textContent.size()) return false;
