@@ -108,9 +108,9 @@ struct SdlPlatform::State {
 
     // Draws and presents the frame unless the window already shows exactly
     // this picture. False when nothing was drawn.
-    bool PresentFrame(Scene& scene, bool force) {
+    bool PresentFrame(Scene& scene) {
         drawList.Build(scene);
-        if (!force && shown.SameAs(drawList)) return false;
+        if (shown.SameAs(drawList)) return false;
         renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
         display->Present();
         shown.Take(drawList);
@@ -235,7 +235,7 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
         scene.Step(dt);
         ++frames;
 
-        s.PresentFrame(scene, false);
+        s.PresentFrame(scene);
         const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
         if (firstFrame) {
             firstFrame = false;
