@@ -117,6 +117,17 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = seed;
+        } else if (name == "--level") {
+            if (!value(v)) return result;
+            std::uint64_t level = 0;
+            if (!ParseInteger(v, level) || level < 1 || level > 9999) {
+                result.error = "--level wants a level number from 1, not '" + v + "'";
+                return result;
+            }
+            o.level = static_cast<int>(level);
+        } else if (name == "--demo") {
+            if (!noValue()) return result;
+            o.demo = true;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -142,6 +153,10 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --data-dir DIR       keep settings and saved games in DIR\n"
            "                       (default: the user's data folder for the game)\n"
            "  --seed N             seed the random numbers so a run can be repeated\n"
+           "  --level L            start playing level L (default 1)\n"
+           "  --demo               show the art and sound check instead of the game\n"
+           "\n"
+           "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start, 2 for a\n"
            "command line it did not understand.\n";

@@ -17,6 +17,8 @@ struct ProgramOptions {
     int height = 720;
     std::string dataDir;                  // empty: the platform's own folder
     std::optional<std::uint64_t> seed;
+    int level = 1;                        // the level the game starts on
+    bool demo = false;                    // the art and sound check instead of the game
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -1,6 +1,7 @@
 // The pawpath program: reads the command line, starts the SDL platform
 // (a window, or offscreen with --headless), builds the scene and runs it.
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,7 +9,11 @@
 #include "app/CommandLine.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/ApplicationService.h"
 #include "scene/DemoScene.h"
+#include "scene/GameAssetLoader.h"
+#include "scene/GameScene.h"
+#include "scene/HintShortcut.h"
 
 #ifndef PAWPATH_VERSION
 #define PAWPATH_VERSION "0.0.0"
@@ -54,8 +59,25 @@ int main(int argc, char** argv) {
         pawpath::platform::Scene scene;
         scene.services = platform.GetServices();
         if (options.seed) scene.random.Seed(*options.seed);
-        pawpath::DemoScene::Build(scene, platform.GetAssetDir());
-        platform.Run(scene, options.seconds);
+        if (options.demo) {
+            pawpath::DemoScene::Build(scene, platform.GetAssetDir());
+            platform.Run(scene, options.seconds);
+        } else {
+            pawpath::platform::Services& services = scene.services;
+            std::string error;
+            std::optional<pawpath::GameAssets> assets =
+                pawpath::GameAssetLoader::Load(*services.images, *services.audio, platform.GetAssetDir(), error);
+            if (!assets) {
+                // Plain cards still make a playable board; say why it looks bare.
+                services.application->Log("assets: " + error + "; playing with plain stand-ins");
+                assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);
+            }
+            pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets);
+            scene.CreateObject("shortcuts").AddComponent<pawpath::HintShortcut>().game = &game;
+            game.StartLevel(options.level);
+            services.application->Log("game: level " + std::to_string(options.level));
+            platform.Run(scene, options.seconds);
+        }
         if (!options.screenshotPath.empty() && !platform.SaveScreenshot(scene, options.screenshotPath)) status = 1;
     }
     return status;

@@ -97,6 +97,20 @@ void Input::QueuePointerGone(int pointerId) {
 
 void Input::QueueBackKey() { ++queuedBackKeys; }
 
+namespace {
+std::uint32_t LetterBit(char letter) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    return (letter >= 'a' && letter <= 'z') ? (1u << (letter - 'a')) : 0u;
+}
+}  // namespace
+
+void Input::QueueKey(char letter) { queuedLetters |= LetterBit(letter); }
+
+bool Input::GetKeyDown(char letter) const {
+    const std::uint32_t bit = LetterBit(letter);
+    return bit != 0 && (lettersDown & bit) != 0;
+}
+
 bool Input::GetPointerHeld() const {
     for (const PointerState& p : pointers) {
         if (p.pointerId == 0) return p.held;
@@ -127,6 +141,8 @@ void Input::ProcessFrame(Scene& scene) {
     queued.clear();
     backKeyDown = queuedBackKeys > 0;
     queuedBackKeys = 0;
+    lettersDown = queuedLetters;
+    queuedLetters = 0;
     pointerDown = false;
     pointerUp = false;
     for (const Queued& q : frameEvents) Handle(scene, q);

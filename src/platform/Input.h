@@ -3,6 +3,7 @@
 // the pointer: interface elements first, then world hit boxes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/PointerEvent.h"
@@ -19,12 +20,16 @@ public:
     // Backend side: queue what happened since the last frame.
     void QueuePointer(PointerPhase phase, Vector2 screenPosition, int pointerId = 0);
     void QueueBackKey();
+    // A letter key ('a' to 'z'), for desktop shortcuts; phones have none.
+    void QueueKey(char letter);
     // The pointer left the screen (a finger lifted, the mouse left the
     // window): whatever it was over gets its pointer-exit.
     void QueuePointerGone(int pointerId = 0);
 
     // Game side: the back key (Escape, the phone back key) went down this frame.
     bool GetBackKeyDown() const { return backKeyDown; }
+    // The letter key went down this frame.
+    bool GetKeyDown(char letter) const;
     // The primary pointer button went down / was released this frame.
     bool GetPointerDown() const { return pointerDown; }
     bool GetPointerUp() const { return pointerUp; }
@@ -74,6 +79,8 @@ private:
     std::vector<PointerState> pointers;
     int queuedBackKeys = 0;
     bool backKeyDown = false;
+    std::uint32_t queuedLetters = 0;  // one bit a letter
+    std::uint32_t lettersDown = 0;
     bool pointerDown = false;
     bool pointerUp = false;
     Vector2 screenSize{1280, 720};

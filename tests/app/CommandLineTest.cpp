@@ -9,7 +9,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
-                                                    "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615"});
+                                                    "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
+                                                    "--level=37", "--demo"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
@@ -18,6 +19,8 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.height, 1280);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.seed.value_or(0), 18446744073709551615ULL);
+    EXPECT_EQ(r.options.level, 37);
+    EXPECT_TRUE(r.options.demo);
 }
 
 TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
@@ -28,6 +31,8 @@ TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
     EXPECT_FALSE(r.options.seed.has_value());
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
+    EXPECT_EQ(r.options.level, 1);
+    EXPECT_FALSE(r.options.demo);
 }
 
 struct BadCase {
@@ -51,12 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "15x720"}, "WIDTHxHEIGHT"}, BadCase{{"--size", "1280x9000"}, "WIDTHxHEIGHT"},
                       BadCase{{"--size", "x720"}, "WIDTHxHEIGHT"}, BadCase{{"--size", "1280x"}, "WIDTHxHEIGHT"},
                       BadCase{{"--seed", ""}, "whole number"}, BadCase{{"--seed", "99999999999999999999"}, "whole number"},
-                      BadCase{{"--data-dir="}, "folder"}, BadCase{{"--version=2"}, "takes no value"}));
+                      BadCase{{"--data-dir="}, "folder"}, BadCase{{"--version=2"}, "takes no value"},
+                      BadCase{{"--level", "0"}, "level number"}, BadCase{{"--level", "-3"}, "level number"},
+                      BadCase{{"--level", "two"}, "level number"}));
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed"}) {
+                               "--seed", "--level", "--demo"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

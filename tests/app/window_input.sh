@@ -14,7 +14,7 @@ shoot() {
     [ "$colours" -gt 500 ] || fail "screenshot $2 has only $colours colours"
 }
 
-SDL_AUDIODRIVER=dummy "$PROGRAM" --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
+SDL_AUDIODRIVER=dummy "$PROGRAM" --demo --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "first frame shown" 60
