@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
             std::string error;
             std::optional<pawpath::GameAssets> assets =
                 pawpath::GameAssetLoader::Load(*services.images, *services.audio, platform.GetAssetDir(), error);
-            if (!assets) {
+            if (assets) {
+                services.application->Log("assets: game art and sounds from " + platform.GetAssetDir());
+            } else {
                 // Plain cards still make a playable board; say why it looks bare.
                 services.application->Log("assets: " + error + "; playing with plain stand-ins");
                 assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);

@@ -18,6 +18,7 @@ for size in 1280x720 720x1280 640x360; do
     # The tiles alone bring thousands; a blank or cleared frame has one or two.
     [ "$colours" -gt 500 ] || fail "screenshot of $size has only $colours colours"
     grep -q "screenshot written: $shot ($size)" "$WORK/log.txt" || fail "no screenshot line in the log"
-    grep -q "demo: 60 tiles from" "$WORK/log.txt" || fail "the generated tile sheet was not used"
+    grep -q "assets: game art and sounds from" "$WORK/log.txt" || fail "the generated art was not used"
+    grep -q "game: level 1" "$WORK/log.txt" || fail "the game did not start level 1"
 done
 echo "ok"
