@@ -1,5 +1,6 @@
-// Costs of the board's hot operations: the pair test, which the availability
-// check runs many times a move, and the generation of a level's layout.
+// Costs of the board's hot operations: the pair test, the availability test
+// that runs after every pair (on a fresh board and on one with no move left,
+// where it scans everything), and the generation of a level's layout.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "board/BoardTestScene.h"
 #include "board/CuberCreaterInspector.h"
 #include "board/Tile.h"
+#include "gamesupport/DeadlockedBoard.h"
 
 namespace {
 // Every heap allocation of the program goes through here, so a benchmark can
@@ -109,6 +111,35 @@ void RandomMapLevel(benchmark::State& state) {
         static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(RandomMapLevel)->Arg(1)->Arg(150)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CheckIsAvailableNewBoard(benchmark::State& state) {
+    BoardTestScene s(150);
+    s.rules->SetTypePlay(150);
+    s.board->ResetFromLevel(150, false);
+    GamePlaying& rules = *s.rules;
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) benchmark::DoNotOptimize(rules.CheckIsAvailable());
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["tiles_scanned"] = rules.tcount;
+}
+BENCHMARK(CheckIsAvailableNewBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void CheckIsAvailableNoMove(benchmark::State& state) {
+    BoardTestScene s(5);
+    const Grid<int> kinds = MakeDeadlockedKinds(4242u);
+    for (int r = 1; r <= 16; ++r) {
+        for (int c = 1; c <= 9; ++c) s.board->listTileScript(r, c)->index = kinds(r, c);
+    }
+    GamePlaying& rules = *s.rules;
+    if (rules.CheckIsAvailable()) state.SkipWithError("the board has a move");
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) benchmark::DoNotOptimize(rules.CheckIsAvailable());
+    state.counters["allocs_per_call"] =
+        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+    state.counters["tiles_scanned"] = rules.tcount;
+}
+BENCHMARK(CheckIsAvailableNoMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

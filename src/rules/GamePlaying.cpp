@@ -55,6 +55,7 @@ void GamePlaying::PreLoad() {
         }
     }
     shuffleList.reserve(static_cast<std::size_t>((row - 2) * (col - 2)));
+    liveKinds = Grid<std::int32_t>(row, col, -1);
 }
 
 void GamePlaying::Reset() {
@@ -194,19 +195,30 @@ bool GamePlaying::CheckIsAvailable() {
     tcount = 0;
     HINT_POS0.reset();
     HINT_POS1.reset();
+    // The kinds of the live cells side by side: the scan below compares
+    // every later cell with each live tile, and reading the tile objects
+    // themselves would cost a pointer chase per comparison.
     const Grid<Tile*>& tiles = cuberCreater->listTileScript;
+    for (int r = 1; r <= row - 2; ++r) {
+        for (int c = 1; c <= col - 2; ++c) liveKinds(r, c) = map(r, c) ? tiles(r, c)->index : -1;
+    }
     for (int i = 1; i <= row - 2; ++i) {
         for (int j = 1; j <= col - 2; ++j) {
+            const std::int32_t kind = liveKinds(i, j);
             if (!map(i, j)) continue;
             ++tcount;
             const Vec2 a(i, j);
-            const std::int32_t kind = tiles(i, j)->index;
-            ResetShit();
-            SetShit(a, true);
+            // Marking from A is only worth it once a tile of its kind turns up.
+            bool marked = false;
             for (int k = 1; k <= row - 2; ++k) {
-                // Rows above A only hold candidates to its right.
+                // Rows above A and A's own row only hold candidates to its right.
                 for (int l = k <= i ? j + 1 : 1; l <= col - 2; ++l) {
-                    if (!map(k, l) || tiles(k, l)->index != kind) continue;
+                    if (liveKinds(k, l) != kind || !map(k, l)) continue;
+                    if (!marked) {
+                        ResetShit();
+                        SetShit(a, true);
+                        marked = true;
+                    }
                     const Vec2 b(k, l);
                     if (CheckShit_Fast(b, false)) {
                         HINT_POS0 = a;

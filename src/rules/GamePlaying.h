@@ -159,6 +159,7 @@ private:
 
     std::vector<platform::RoutineHandle> removalRoutines;  // started removals, until the next level
     std::vector<Tile*> shuffleList;                         // scratch of a reshuffle
+    Grid<std::int32_t> liveKinds;                           // scratch of the availability test: kind, or -1 where empty
 };
 
 }  // namespace pawpath

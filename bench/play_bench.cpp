@@ -1,0 +1,97 @@
+// The cost of one frame of the playable scene on the headless backend: at
+// rest, and while twenty tiles slide after a match.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "board/CuberCreater.h"
+#include "board/Tile.h"
+#include "platform/headless/HeadlessHarness.h"
+#include "rules/TypeAction.h"
+#include "scene/GameAssetLoader.h"
+#include "scene/GameScene.h"
+
+namespace {
+// Every heap allocation goes through here, so the frame can be shown to allocate nothing.
+std::size_t allocationCount = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocationCount;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace pawpath;
+
+namespace {
+
+struct PlayScene {
+    PlayScene() {
+        h.screen.SetSize(1280, 720);
+        h.scene.random.Seed(9);
+        game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
+        game.StartLevel(5);
+    }
+
+    // Twenty tiles of two columns slide across the board, slowed down so
+    // that they are still gliding after any number of frames; the first
+    // frames pass their pause before the measuring starts.
+    void StartSlides() {
+        CuberCreater& board = *game.cubeCreater;
+        for (int k = 0; k < 20; ++k) {
+            Tile& t = *board.listTileScript(1 + k % 10, 1 + k / 10);
+            t.speedMove = 1e-4f;
+            t.MovingToPos(board.listPos(16, 9 - k / 10));
+        }
+        h.StepSeconds(0.5);
+    }
+
+    platform::HeadlessHarness h;
+    GameScene game;
+};
+
+void FrameAtRest(benchmark::State& state) {
+    PlayScene p;
+    p.h.StepFrames(2);
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) p.h.StepFrame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(FrameAtRest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FrameWithTwentySlides(benchmark::State& state) {
+    PlayScene p;
+    p.StartSlides();
+    int sliding = 0;
+    for (int r = 1; r <= 16; ++r) {
+        for (int c = 1; c <= 9; ++c) sliding += p.game.cubeCreater->listTileScript(r, c)->isMoving;
+    }
+    if (sliding != 20) state.SkipWithError("the slides are not under way");
+    const std::size_t allocationsBefore = allocationCount;
+    for (auto _ : state) p.h.StepFrame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+    if (p.game.typeAction->IsAllTileStop()) state.SkipWithError("the slides ended during the run");
+}
+BENCHMARK(FrameWithTwentySlides)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
