@@ -8,6 +8,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "flow/MainState.h"
+#include "platform/Camera.h"
 #include "gamesupport/BoardInvariant.h"
 #include "gamesupport/GameTestScene.h"
 #include "platform/GameObject.h"
@@ -209,4 +210,29 @@ TEST_F(Selection, TapOnADyingTileDoesNothing) {
     s.TapCell({5, 3});  // still drawn for the quarter second, but removed
     EXPECT_FALSE(s.Rules().pos1);
     EXPECT_TRUE(s.Sounds().empty());
+}
+
+TEST(SlidingTile, TapOnItIsIgnoredUntilItArrives) {
+    GameTestScene s;
+    s.StartLevel(2);  // rows close up toward column 1
+    s.LoadBoard(WithCells(FullBoard(), {{{5, 3}, 'a'}, {{5, 4}, 'a'}}));
+    s.TapPair({5, 3}, {5, 4});
+    Tile& moving = *s.Board().listTileScript(5, 3);  // came from (5,5), still on its way
+    ASSERT_TRUE(moving.isMoving);
+    s.h.StepSeconds(0.28);
+    ASSERT_TRUE(moving.isMoving);
+    // Tapped where it is drawn right now, half-way between the two cells.
+    const platform::Vector3 at = moving.GetTransform().GetPosition();
+    ASSERT_NE(at, s.WorldOf({5, 5}));
+    ASSERT_NE(at, s.WorldOf({5, 3}));
+    s.ClearSounds();
+    s.h.Tap(s.game.camera->WorldToScreen(at, {1280, 720}));
+    EXPECT_FALSE(s.Rules().pos1);
+    EXPECT_TRUE(s.Sounds().empty());
+
+    s.StepUntilStill();
+    s.TapCell({5, 3});
+    EXPECT_EQ(s.Rules().pos1, Vec2(5, 3));
+    EXPECT_EQ(moving.State, Tile::state::selecting);
+    EXPECT_EQ(s.Sounds(), Sounds{"pick"});
 }
