@@ -131,6 +131,12 @@ std::optional<GameAssets> GameAssetLoader::Load(const platform::ImageService& im
         return std::nullopt;
     }
 
+    // The backdrop only dresses the scene: without it the camera's colour shows.
+    if (const std::shared_ptr<Texture> backdrop = ReadTexture(images, folder + "/backdrop.png")) {
+        const PixelRect whole{0, 0, static_cast<float>(backdrop->Width()), static_cast<float>(backdrop->Height())};
+        assets.backdrop = Sprite(backdrop, whole, {0.5f, 0.5f}, kPixelsPerUnit);
+    }
+
     for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
         const std::string wav = folder + "/" + GameAssets::kClipNames[k] + ".wav";
         assets.clips[k] = audio.LoadClip(wav);

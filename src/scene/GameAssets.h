@@ -24,6 +24,7 @@ struct GameAssets {
     platform::PixelRect cardFace;             // the pressable face, in card pixels
     platform::Sprite selectMarker;
     platform::Sprite hintMarker;
+    platform::Sprite backdrop;                // behind the board; none when not valid
     std::array<const platform::AudioClip*, 10> clips{};  // by TypeAudio; none is silent
 };
 

@@ -56,6 +56,18 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.camera->orthographicSize = tuning.cameraHalfHeight;
     game.camera->backgroundColor = tuning.cameraBackground;
 
+    if (assets.backdrop.IsValid()) {
+        // Covers the camera's view at the reference aspect; a wider screen
+        // shows the camera's own colour at the sides.
+        GameObject& backdrop = scene.CreateObject("Backdrop");
+        backdrop.transform.localPosition = {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f};
+        const float scale = 2.0f * tuning.cameraHalfHeight / assets.backdrop.WorldSize().y;
+        backdrop.transform.localScale = {scale, scale, 1.0f};
+        auto& renderer = backdrop.AddComponent<platform::SpriteRenderer>();
+        renderer.sprite = assets.backdrop;
+        renderer.sortingOrder = tuning.backdropSortingOrder;
+    }
+
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     game.mainCanvas = &scene.CreateObject("MainCanvas").AddComponent<MainCanvas>();
     game.winScript = &scene.CreateObject("WinPanel").AddComponent<WinScript>();

@@ -22,10 +22,12 @@ struct GameTuning {
     float waiterTimeToMove = 0.25f;
 
     // Camera: 10 units from top to bottom. On a 1280 x 720 landscape screen
-    // the 16 rows with the ring fill most of the width, and a strip of about
-    // 85 pixels stays free above the board for the HUD.
+    // the 16 rows with the ring fill most of the width, a strip of about 85
+    // pixels stays free above the board for the HUD and about 35 below it,
+    // so the last row never touches the screen's edge.
     float cameraHalfHeight = 5.0f;
-    platform::Vector3 cameraPosition{7.14f, 5.15f, -10.0f};  // x: the middle of rows 0 to 17
+    platform::Vector3 cameraPosition{7.14f, 4.95f, -10.0f};  // x: the middle of rows 0 to 17
+    int backdropSortingOrder = -1000;
     platform::Color cameraBackground = platform::Color::FromBytes(31, 134, 174);
 
     // Path line: thick and warm, so it reads over ivory cards and the teal

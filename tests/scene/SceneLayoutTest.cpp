@@ -47,7 +47,7 @@ TEST(SceneLayout, BoardFitsTheScreenWithAStripAboveForTheHud) {
     EXPECT_EQ(cards, 144);
     EXPECT_GE(left, 0.0f);
     EXPECT_LE(right, 1280.0f);
-    EXPECT_LE(bottom, 720.0f);
+    EXPECT_LE(bottom, 720.0f - 24.0f) << "the last row touches the screen's edge";
     EXPECT_GE(top, 80.0f) << "no room for the HUD above the board";
     // The 16 rows run across the screen and use most of it.
     EXPECT_GT(right - left, 900.0f);
