@@ -3,10 +3,10 @@
 // where it scans everything), and the generation of a level's layout.
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <utility>
 #include <vector>
@@ -16,32 +16,6 @@
 #include "board/Tile.h"
 #include "gamesupport/DeadlockedBoard.h"
 
-namespace {
-// Every heap allocation of the program goes through here, so a benchmark can
-// show that the code it times allocates nothing.
-std::size_t allocationCount = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-// The compiler cannot see that the replaced operator new above hands out
-// malloc'd memory, and warns that free does not match it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace pawpath;
 
@@ -82,7 +56,7 @@ void CheckpairOnlyHalfEmpty(benchmark::State& state) {
     GamePlaying& rules = *board.s.rules;
     std::size_t next = 0;
     std::size_t joined = 0;
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) {
         const auto& [v0, v1] = board.pairs[next];
         next = next + 1 == board.pairs.size() ? 0 : next + 1;
@@ -92,7 +66,7 @@ void CheckpairOnlyHalfEmpty(benchmark::State& state) {
         benchmark::DoNotOptimize(path);
     }
     const double calls = static_cast<double>(state.iterations());
-    state.counters["allocs_per_call"] = static_cast<double>(allocationCount - allocationsBefore) / calls;
+    state.counters["allocs_per_call"] = static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / calls;
     state.counters["joined_share"] = static_cast<double>(joined) / calls;
 }
 BENCHMARK(CheckpairOnlyHalfEmpty)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -100,7 +74,7 @@ BENCHMARK(CheckpairOnlyHalfEmpty)->Repetitions(5)->ReportAggregatesOnly(true);
 void RandomMapLevel(benchmark::State& state) {
     BoardTestScene s(3, false);
     const int level = static_cast<int>(state.range(0));
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) {
         CuberCreaterInspector::RandomMap(*s.board, level);
         benchmark::DoNotOptimize(CuberCreaterInspector::GridIndex(*s.board)(1, 1));
@@ -108,7 +82,7 @@ void RandomMapLevel(benchmark::State& state) {
     // Generation does allocate its working lists: a count above zero here
     // also shows that the counter sees allocations at all.
     state.counters["allocs_per_call"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(RandomMapLevel)->Arg(1)->Arg(150)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -117,10 +91,10 @@ void CheckIsAvailableNewBoard(benchmark::State& state) {
     s.rules->SetTypePlay(150);
     s.board->ResetFromLevel(150, false);
     GamePlaying& rules = *s.rules;
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) benchmark::DoNotOptimize(rules.CheckIsAvailable());
     state.counters["allocs_per_call"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["tiles_scanned"] = rules.tcount;
 }
 BENCHMARK(CheckIsAvailableNewBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -133,10 +107,10 @@ void CheckIsAvailableNoMove(benchmark::State& state) {
     }
     GamePlaying& rules = *s.rules;
     if (rules.CheckIsAvailable()) state.SkipWithError("the board has a move");
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) benchmark::DoNotOptimize(rules.CheckIsAvailable());
     state.counters["allocs_per_call"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["tiles_scanned"] = rules.tcount;
 }
 BENCHMARK(CheckIsAvailableNoMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

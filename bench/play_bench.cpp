@@ -2,9 +2,9 @@
 // rest, and while twenty tiles slide after a match.
 #include <benchmark/benchmark.h>
 
+#include "support/CountingAllocator.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
@@ -13,29 +13,6 @@
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
-namespace {
-// Every heap allocation goes through here, so the frame can be shown to allocate nothing.
-std::size_t allocationCount = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace pawpath;
 
@@ -69,10 +46,10 @@ struct PlayScene {
 void FrameAtRest(benchmark::State& state) {
     PlayScene p;
     p.h.StepFrames(2);
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) p.h.StepFrame();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(FrameAtRest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -84,10 +61,10 @@ void FrameWithTwentySlides(benchmark::State& state) {
         for (int c = 1; c <= 9; ++c) sliding += p.game.cubeCreater->listTileScript(r, c)->isMoving;
     }
     if (sliding != 20) state.SkipWithError("the slides are not under way");
-    const std::size_t allocationsBefore = allocationCount;
+    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
     for (auto _ : state) p.h.StepFrame();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
     if (p.game.typeAction->IsAllTileStop()) state.SkipWithError("the slides ended during the run");
 }
 BENCHMARK(FrameWithTwentySlides)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

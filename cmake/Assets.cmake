@@ -31,7 +31,8 @@ endif()
 file(GLOB _pawpath_art_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/art/*.cpp)
 add_library(pawpath_art STATIC ${_pawpath_art_src})
 target_include_directories(pawpath_art PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(pawpath_art PUBLIC pawpath_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+# Surface conversions come from the backend, so there is one copy of them.
+target_link_libraries(pawpath_art PUBLIC pawpath_sdl SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/assetgen ${CMAKE_BINARY_DIR}/tools/assetgen)
 

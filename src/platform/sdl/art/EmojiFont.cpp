@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
+#include <utility>
+
+#include "platform/sdl/SdlSurfaces.h"
 
 namespace pawpath::platform {
 
@@ -47,23 +49,13 @@ PixelImage EmojiFont::Render(char32_t codepoint) {
         lastError = std::string("glyph render failed: ") + TTF_GetError();
         return {};
     }
-    // RGBA32 is byte order R, G, B, A on every host, which is PixelImage's layout.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<PixelImage> image = ImageFromSurface(glyph);
     SDL_FreeSurface(glyph);
-    if (!rgba) {
+    if (!image) {
         lastError = std::string("surface conversion failed: ") + SDL_GetError();
         return {};
     }
-    PixelImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.Data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    return std::move(*image);
 }
 
 }  // namespace pawpath::platform

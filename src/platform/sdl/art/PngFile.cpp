@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <mutex>
+#include <utility>
+
+#include "platform/sdl/SdlSurfaces.h"
 
 namespace pawpath::platform {
 
@@ -47,22 +49,13 @@ PixelImage PngFile::Load(const std::string& path, std::string* error) {
         if (error) *error = "cannot read " + path + ": " + IMG_GetError();
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<PixelImage> image = ImageFromSurface(loaded);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
+    if (!image) {
         if (error) *error = SDL_GetError();
         return {};
     }
-    PixelImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.Data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    return std::move(*image);
 }
 
 }  // namespace pawpath::platform
