@@ -1,12 +1,12 @@
 #include "SpriteSheet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
-#include "platform/sdl/art/PngFile.h"
+#include "SheetFiles.h"
 
 namespace pawpath::assetgen {
 
@@ -55,17 +55,12 @@ void SpriteSheet::Write(const std::string& folder, const std::string& base) cons
         sprites[e.name] = s;
     }
     nlohmann::json doc;
-    doc["image"] = base + ".png";
     doc["scale"] = scale;
     doc["width"] = sheetWidth;
     doc["height"] = sheetHeight;
     doc["sprites"] = sprites;
 
-    std::string error;
-    if (!platform::PngFile::Save(sheet.ToPixels(), folder + "/" + base + ".png", &error)) throw std::runtime_error(error);
-    std::ofstream json(folder + "/" + base + ".json");
-    json << doc.dump(1) << '\n';
-    if (!json) throw std::runtime_error("cannot write " + folder + "/" + base + ".json");
+    WriteSheetFiles(sheet, std::move(doc), folder, base);
 }
 
 }  // namespace pawpath::assetgen

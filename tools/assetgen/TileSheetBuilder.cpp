@@ -1,14 +1,14 @@
 #include "TileSheetBuilder.h"
 
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "ImageResampler.h"
 #include "Painter.h"
-#include "platform/sdl/art/PngFile.h"
+#include "SheetFiles.h"
 
 namespace pawpath::assetgen {
 
@@ -112,7 +112,6 @@ void TileSheetBuilder::Write(const std::vector<Animal>& animals, const std::vect
     const Rect blank = place(BlankCard(), count);
 
     nlohmann::json doc;
-    doc["image"] = base + ".png";
     doc["scale"] = layout.Scale();
     doc["width"] = sheet.Width();
     doc["height"] = sheet.Height();
@@ -122,11 +121,7 @@ void TileSheetBuilder::Write(const std::vector<Animal>& animals, const std::vect
     doc["blank"] = RectJson(blank);
     doc["tiles"] = tiles;
 
-    std::string error;
-    if (!platform::PngFile::Save(sheet.ToPixels(), folder + "/" + base + ".png", &error)) throw std::runtime_error(error);
-    std::ofstream json(folder + "/" + base + ".json");
-    json << doc.dump(1) << '\n';
-    if (!json) throw std::runtime_error("cannot write " + folder + "/" + base + ".json");
+    WriteSheetFiles(sheet, std::move(doc), folder, base);
 }
 
 }  // namespace pawpath::assetgen
