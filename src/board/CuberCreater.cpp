@@ -81,7 +81,10 @@ void CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
             t.index = k;
             t.SetValue(r, c);
             t.Reset();
-            if (static_cast<std::size_t>(k) < listTileIcon.size()) t.SetSprite(listTileIcon[static_cast<std::size_t>(k)]);
+            // A board with no pictures at all is the logic tests' board; a
+            // scene that gives some must give one for every kind, or a tile
+            // would show another kind's animal.
+            if (!listTileIcon.empty()) t.SetSprite(listTileIcon.at(static_cast<std::size_t>(k)));
             t.GetTransform().SetPosition(platform::Vector3(listPos(r, c), 0.0f));
         }
     }

@@ -33,7 +33,6 @@ public:
     std::string Print() const;
 
     // The number of points the path was made with; only the first N count.
-    std::int32_t Length() const { return length; }
 
 private:
     std::int32_t length = 0;

@@ -97,14 +97,12 @@ TEST(LevelGeneration, PairsPerKindAtTheTwoEndsOfTheCurve) {
 TEST(LevelGeneration, EveryGeneratedBoardKeepsTheRules) {
     const std::array<int, 14> levels{1, 2, 3, 5, 13, 36, 37, 50, 72, 73, 100, 149, 150, 151};
     BoardTestScene s(0, false);
-    int generations = 0;
     for (const int level : levels) {
         const int kinds = std::min((level - 1) / 2 + 24, 60);
         for (std::uint64_t seed = 1; seed <= 250; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
             s.scene.random.Seed(seed * 1000003u + static_cast<std::uint64_t>(level));
             CuberCreaterInspector::RandomMap(*s.board, level);
-            ++generations;
             const Grid<std::int32_t>& grid = CuberCreaterInspector::GridIndex(*s.board);
 
             std::vector<int> counts(60, 0);
@@ -148,7 +146,6 @@ TEST(LevelGeneration, EveryGeneratedBoardKeepsTheRules) {
             ASSERT_LE(edgePairs, 13);
         }
     }
-    EXPECT_EQ(generations, 14 * 250);
 }
 
 // This seed draws more unit values above 0.7 during planting than there may
