@@ -38,7 +38,8 @@ endif()
 # Tests of the backend pieces that need a renderer (offscreen, no display).
 find_package(GTest REQUIRED)
 include(GoogleTest)
-file(GLOB _pawpath_sdl_test_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/app/*.cpp)
+# The backend's own tests (the only tests that see SDL) and the program's.
+file(GLOB _pawpath_sdl_test_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/platform/sdl/*.cpp ${PROJECT_SOURCE_DIR}/tests/app/*.cpp)
 if(_pawpath_sdl_test_src)
   # The command line is the program's own code; its parser is tested here too.
   add_executable(sdl_tests ${_pawpath_sdl_test_src} ${PROJECT_SOURCE_DIR}/src/app/CommandLine.cpp)
@@ -67,9 +68,9 @@ set_tests_properties(app.window_input app.disk_audio PROPERTIES RESOURCE_LOCK xv
 
 # The software frame benchmark lives out of bench/'s glob because it needs the
 # backend, which bench/CMakeLists.txt does not link.
-if(PAWPATH_BUILD_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/sdl/sdl_frame_bench.cpp)
+if(PAWPATH_BUILD_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/platform/sdl/sdl_frame_bench.cpp)
   find_package(benchmark REQUIRED)
-  add_executable(sdl_frame_bench ${PROJECT_SOURCE_DIR}/bench/sdl/sdl_frame_bench.cpp)
+  add_executable(sdl_frame_bench ${PROJECT_SOURCE_DIR}/bench/platform/sdl/sdl_frame_bench.cpp)
   target_include_directories(sdl_frame_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(sdl_frame_bench PRIVATE pawpath_game pawpath_sdl pawpath_headless benchmark::benchmark)
   target_compile_definitions(sdl_frame_bench PRIVATE PAWPATH_BENCH_ASSET_DIR="${PAWPATH_ASSET_DIR}")

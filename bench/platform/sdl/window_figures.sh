@@ -4,7 +4,7 @@
 #     time from launch until that line appears), median of N runs;
 #   - CPU used by the idle window at 60 frames a second, as a percentage of
 #     one core, from /proc over a steady stretch (the X server not counted).
-# Usage: bench/sdl/window_figures.sh build/release/pawpath [runs]
+# Usage: bench/platform/sdl/window_figures.sh build/release/pawpath [runs]
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 RUNS="${2:-15}"
