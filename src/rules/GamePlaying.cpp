@@ -70,8 +70,9 @@ void GamePlaying::Reset() {
     pos1.reset();
     pos2.reset();
     ResetFind();
-    for (platform::RoutineHandle& removal : removalRoutines) removal.Stop();
-    removalRoutines.clear();
+    // The removals of the last board are the only routines this object
+    // hosts: none of them may hide or count tiles of the new one.
+    StopAllCoroutines();
     if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) holder->lineCtr->Hide();
 }
 
@@ -122,10 +123,7 @@ bool GamePlaying::CheckSame() const { return TileAt(*pos1)->index == TileAt(*pos
 bool GamePlaying::ResolvePair() {
     // The path comes first: the line is drawn from this very search.
     if (CheckpairOnly(*pos1, *pos2) && CheckSame()) {
-        // Handles of removals that are over are dropped as new ones come, so
-        // the list holds only the few of the last quarter second.
-        std::erase_if(removalRoutines, [](const platform::RoutineHandle& h) { return !h.IsRunning(); });
-        removalRoutines.push_back(StartCoroutine(CollectTile()));
+        StartCoroutine(CollectTile());
         return true;
     }
     CheckFail();

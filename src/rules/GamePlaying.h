@@ -13,7 +13,6 @@
 #include "board/Vec2.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
-#include "platform/RoutineHandle.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 #include "platform/Vector4.h"
@@ -157,7 +156,6 @@ private:
     void ShuffleLiveTiles();
     bool HasLiveTile() const;
 
-    std::vector<platform::RoutineHandle> removalRoutines;  // started removals, until the next level
     std::vector<Tile*> shuffleList;                         // scratch of a reshuffle
     Grid<std::int32_t> liveKinds;                           // scratch of the availability test: kind, or -1 where empty
 };
