@@ -2,15 +2,12 @@
 
 namespace pawpath::platform {
 
-Scene* Scene::current = nullptr;
-
-Scene::Scene() { current = this; }
+Scene::Scene() = default;
 
 Scene::~Scene() {
     // Routines first: their frames may hold handles into components.
     routines.StopAll();
     objects.clear();
-    if (current == this) current = nullptr;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
@@ -46,7 +43,6 @@ void Scene::StartNewComponents() {
 }
 
 void Scene::Step(double rawSeconds) {
-    current = this;
     time.Advance(rawSeconds);
     input.ProcessFrame(*this);
     StartNewComponents();
@@ -58,19 +54,14 @@ void Scene::Step(double rawSeconds) {
     routines.ResumeDue();
 }
 
-void Scene::SendApplicationFocus(bool hasFocus) {
-    current = this;
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components[i]->IsActiveAndEnabled()) components[i]->OnApplicationFocus(hasFocus);
-    }
-}
+void Scene::SendApplicationFocus(bool hasFocus) { Broadcast(&Component::OnApplicationFocus, hasFocus); }
 
-void Scene::SendApplicationPause(bool paused) {
-    current = this;
+void Scene::SendApplicationPause(bool paused) { Broadcast(&Component::OnApplicationPause, paused); }
+
+void Scene::Broadcast(void (Component::*hook)(bool), bool value) {
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (components[i]->IsActiveAndEnabled()) components[i]->OnApplicationPause(paused);
+        if (components[i]->IsActiveAndEnabled()) (components[i]->*hook)(value);
     }
 }
 

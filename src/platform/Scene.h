@@ -23,9 +23,6 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    // The scene most recently made; static helpers (tweens) reach time through it.
-    static Scene* Current() { return current; }
-
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     const std::vector<std::unique_ptr<GameObject>>& GetObjects() const { return objects; }
     GameObject* Find(const std::string& name) const;
@@ -49,8 +46,8 @@ private:
     friend class GameObject;
     void Register(Component& c);
     void StartNewComponents();
+    void Broadcast(void (Component::*hook)(bool), bool value);
 
-    static Scene* current;
     RoutineScheduler routines{time};
     Input input;
     std::vector<std::unique_ptr<GameObject>> objects;
