@@ -16,12 +16,7 @@ target_link_libraries(pawpath_sdl PUBLIC
   pawpath_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf glm::glm)
 
 # Generated art, sounds and font, written into ${CMAKE_BINARY_DIR}/assets.
-if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
-  include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
-endif()
-if(NOT PAWPATH_ASSET_DIR)
-  set(PAWPATH_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
-endif()
+include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
 
 # The program.
 file(GLOB _pawpath_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
@@ -31,9 +26,7 @@ target_compile_definitions(pawpath PRIVATE
   PAWPATH_VERSION="${PROJECT_VERSION}"
   PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}")
 set_target_properties(pawpath PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-if(TARGET pawpath_assets)
-  add_dependencies(pawpath pawpath_assets)
-endif()
+add_dependencies(pawpath pawpath_assets)
 
 # Tests of the backend pieces that need a renderer (offscreen, no display).
 find_package(GTest REQUIRED)
@@ -47,9 +40,7 @@ if(_pawpath_sdl_test_src)
   target_link_libraries(sdl_tests PRIVATE pawpath_game pawpath_sdl pawpath_headless GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(sdl_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(sdl_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
-  if(TARGET pawpath_assets)
-    add_dependencies(sdl_tests pawpath_assets)
-  endif()
+  add_dependencies(sdl_tests pawpath_assets)
   gtest_discover_tests(sdl_tests TEST_PREFIX "sdl." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
@@ -68,14 +59,12 @@ set_tests_properties(app.window_input app.disk_audio PROPERTIES RESOURCE_LOCK xv
 
 # The software frame benchmark lives out of bench/'s glob because it needs the
 # backend, which bench/CMakeLists.txt does not link.
-if(PAWPATH_BUILD_BENCH AND EXISTS ${PROJECT_SOURCE_DIR}/bench/platform/sdl/sdl_frame_bench.cpp)
+if(PAWPATH_BUILD_BENCH)
   find_package(benchmark REQUIRED)
   add_executable(sdl_frame_bench ${PROJECT_SOURCE_DIR}/bench/platform/sdl/sdl_frame_bench.cpp)
   target_include_directories(sdl_frame_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(sdl_frame_bench PRIVATE pawpath_game pawpath_sdl pawpath_headless benchmark::benchmark)
   target_compile_definitions(sdl_frame_bench PRIVATE PAWPATH_BENCH_ASSET_DIR="${PAWPATH_ASSET_DIR}")
-  if(TARGET pawpath_assets)
-    add_dependencies(sdl_frame_bench pawpath_assets)
-  endif()
+  add_dependencies(sdl_frame_bench pawpath_assets)
   set_target_properties(sdl_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
