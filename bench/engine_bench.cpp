@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/GameObject.h"
-#include "platform/RoutineWaits.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/Scene.h"
 
 using namespace pawpath::platform;

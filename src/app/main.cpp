@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/ApplicationService.h"
+#include "platform/services/ApplicationService.h"
 #include "scene/DemoScene.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"

@@ -11,8 +11,8 @@
 #include "board/Grid.h"
 #include "board/Vec2.h"
 #include "platform/Component.h"
-#include "platform/Sprite.h"
-#include "platform/Vector2.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::platform {
 class GameObject;

@@ -5,8 +5,8 @@
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "platform/GameObject.h"
-#include "platform/RoutineWaits.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "rules/TypeAction.h"
 

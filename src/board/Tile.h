@@ -7,10 +7,10 @@
 
 #include "board/Vec2.h"
 #include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/RoutineHandle.h"
-#include "platform/Sprite.h"
-#include "platform/Vector2.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::platform {
 class SpriteRenderer;

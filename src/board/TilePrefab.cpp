@@ -4,7 +4,7 @@
 #include "board/Tile.h"
 #include "platform/HitBox.h"
 #include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace pawpath {
 

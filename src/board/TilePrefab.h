@@ -3,8 +3,8 @@
 // as a child object just above it, and the pressable face.
 #pragma once
 
-#include "platform/Sprite.h"
-#include "platform/Vector2.h"
+#include "platform/render/Sprite.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::platform {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath {
 

@@ -2,8 +2,8 @@
 // defaults, and the routines hosted on the component.
 #pragma once
 
-#include "platform/Routine.h"
-#include "platform/RoutineHandle.h"
+#include "platform/routine/Routine.h"
+#include "platform/routine/RoutineHandle.h"
 
 namespace pawpath::platform {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace pawpath::platform {
 

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::platform {
 

@@ -1,15 +1,15 @@
 #include "platform/Input.h"
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Graphic.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/HitBox.h"
-#include "platform/InterfaceFrame.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/InterfaceFrame.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/ScreenSize.h"
-#include "platform/ScrollArea.h"
+#include "platform/services/ScreenSize.h"
+#include "platform/ui/ScrollArea.h"
 
 namespace pawpath::platform {
 

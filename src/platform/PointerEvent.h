@@ -1,8 +1,8 @@
 // One pointer event as the backend reports it and as hooks receive it.
 #pragma once
 
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 

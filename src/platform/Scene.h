@@ -10,8 +10,8 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/Services.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/services/Services.h"
 #include "platform/Time.h"
 
 namespace pawpath::platform {

@@ -2,8 +2,8 @@
 // relative to its parent; world values are derived on demand.
 #pragma once
 
-#include "platform/Matrix4.h"
-#include "platform/Vector3.h"
+#include "platform/math/Matrix4.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 class GameObject;

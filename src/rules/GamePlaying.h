@@ -12,10 +12,10 @@
 #include "board/Grid.h"
 #include "board/Vec2.h"
 #include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/routine/Routine.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "rules/LPath.h"
 
 namespace pawpath {

@@ -1,7 +1,7 @@
 #include "rules/LineControl.h"
 
-#include "platform/LineRenderer.h"
-#include "platform/RoutineWaits.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/routine/RoutineWaits.h"
 
 namespace pawpath {
 

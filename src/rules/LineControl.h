@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Vector3.h"
+#include "platform/routine/Routine.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 class LineRenderer;

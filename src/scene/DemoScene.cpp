@@ -14,22 +14,22 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ApplicationService.h"
-#include "platform/AudioService.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/services/AudioService.h"
+#include "platform/ui/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/HitBox.h"
-#include "platform/Image.h"
-#include "platform/ImageService.h"
-#include "platform/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/services/ImageService.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/ScreenService.h"
-#include "platform/ScreenSize.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/Texture.h"
+#include "platform/services/ScreenService.h"
+#include "platform/services/ScreenSize.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/render/Texture.h"
 
 namespace pawpath {
 

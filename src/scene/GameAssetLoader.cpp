@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AudioService.h"
-#include "platform/ImageService.h"
-#include "platform/PixelImage.h"
-#include "platform/Texture.h"
+#include "platform/services/AudioService.h"
+#include "platform/services/ImageService.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/Texture.h"
 
 namespace pawpath {
 

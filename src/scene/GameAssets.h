@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/PixelRect.h"
-#include "platform/Sprite.h"
+#include "platform/services/AudioClip.h"
+#include "platform/render/PixelRect.h"
+#include "platform/render/Sprite.h"
 
 namespace pawpath {
 

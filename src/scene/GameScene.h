@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board/Vec2.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "scene/GameAssets.h"
 #include "scene/GameTuning.h"
 

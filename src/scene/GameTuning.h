@@ -3,9 +3,9 @@
 // throughout; the board's rows run along x and its columns along y.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Vector3.h"
-#include "platform/Vector4.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 namespace pawpath {
 

@@ -1,7 +1,7 @@
 // One configured sound: the kind it answers to and the clip it plays.
 #pragma once
 
-#include "platform/AudioClip.h"
+#include "platform/services/AudioClip.h"
 #include "services/TypeAudio.h"
 
 namespace pawpath {

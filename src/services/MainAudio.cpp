@@ -1,6 +1,6 @@
 #include "services/MainAudio.h"
 
-#include "platform/AudioService.h"
+#include "platform/services/AudioService.h"
 #include "platform/Scene.h"
 
 namespace pawpath {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 #include "platform/sdl/art/PngFile.h"
 
 namespace pawpath::assettest {

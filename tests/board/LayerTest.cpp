@@ -7,7 +7,7 @@
 #include "board/BoardTestScene.h"
 #include "board/Tile.h"
 #include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace pawpath;
 

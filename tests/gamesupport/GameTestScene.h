@@ -10,7 +10,7 @@
 
 #include "board/Grid.h"
 #include "board/Vec2.h"
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "scene/GameScene.h"
 

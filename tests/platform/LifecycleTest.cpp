@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RoutineWaits.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/Scene.h"
 
 using namespace pawpath::platform;

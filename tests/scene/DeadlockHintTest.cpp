@@ -13,7 +13,7 @@
 #include "gamesupport/DeadlockedBoard.h"
 #include "gamesupport/GameTestScene.h"
 #include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "rules/FaceCrt.h"
 #include "rules/TypeAction.h"
 

@@ -8,7 +8,7 @@
 #include "gamesupport/BoardInvariant.h"
 #include "gamesupport/GameTestScene.h"
 #include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
+#include "platform/render/LineRenderer.h"
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"

@@ -8,9 +8,9 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "gamesupport/GameTestScene.h"
-#include "platform/Camera.h"
-#include "platform/DrawList.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
 #include "rules/FaceCrt.h"
 #include "rules/TypeAction.h"
 

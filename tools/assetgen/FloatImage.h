@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/PixelImage.h"
+#include "platform/math/Color.h"
+#include "platform/render/PixelImage.h"
 
 namespace pawpath::assetgen {
 

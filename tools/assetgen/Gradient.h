@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace pawpath::assetgen {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 namespace pawpath::assetgen {
 

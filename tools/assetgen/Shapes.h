@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::assetgen {
 

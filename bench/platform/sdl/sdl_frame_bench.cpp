@@ -9,14 +9,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/DrawList.h"
-#include "platform/RectTransform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/headless/HeadlessApplicationService.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"

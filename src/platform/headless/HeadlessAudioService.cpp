@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/ApplicationService.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/headless/HeadlessAudioSource.h"
 
 namespace pawpath::platform {

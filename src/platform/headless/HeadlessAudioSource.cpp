@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/AudioClip.h"
+#include "platform/services/AudioClip.h"
 #include "platform/headless/HeadlessAudioService.h"
 
 namespace pawpath::platform {

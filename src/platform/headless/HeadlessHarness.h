@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Scene.h"
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/headless/HeadlessApplicationService.h"
 #include "platform/headless/HeadlessAudioService.h"
 #include "platform/headless/HeadlessClock.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageService.h"
+#include "platform/services/ImageService.h"
 
 namespace pawpath::platform {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/ScreenService.h"
+#include "platform/services/ScreenService.h"
 
 namespace pawpath::platform {
 

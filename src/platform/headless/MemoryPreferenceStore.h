@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/PreferenceStore.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace pawpath::platform {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 
 namespace pawpath::platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace pawpath::platform {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ApplicationService.h"
+#include "platform/services/ApplicationService.h"
 
 namespace pawpath::platform {
 

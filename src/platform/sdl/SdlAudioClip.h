@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/AudioClip.h"
+#include "platform/services/AudioClip.h"
 
 struct Mix_Chunk;
 

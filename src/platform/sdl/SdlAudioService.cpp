@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/ApplicationService.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioSource.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioService.h"
+#include "platform/services/AudioService.h"
 
 namespace pawpath::platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ApplicationService.h"
+#include "platform/services/ApplicationService.h"
 
 namespace pawpath::platform {
 

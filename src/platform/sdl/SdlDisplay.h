@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 #include "platform/sdl/SdlSurfaces.h"
 
 namespace pawpath::platform {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ImageService.h"
+#include "platform/services/ImageService.h"
 
 namespace pawpath::platform {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/DrawList.h"
-#include "platform/FilePreferenceStore.h"
+#include "platform/render/DrawList.h"
+#include "platform/services/FilePreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/FramePacer.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace pawpath::platform {
 

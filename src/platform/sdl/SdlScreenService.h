@@ -3,7 +3,7 @@
 // surface) between landscape and portrait.
 #pragma once
 
-#include "platform/ScreenService.h"
+#include "platform/services/ScreenService.h"
 
 namespace pawpath::platform {
 

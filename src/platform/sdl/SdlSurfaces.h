@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 
 namespace pawpath::platform {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/sdl/SdlSurfaces.h"
 
 namespace pawpath::platform {

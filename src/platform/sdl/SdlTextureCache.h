@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
 #include "platform/sdl/SdlSurfaces.h"
 
 namespace pawpath::platform {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ApplicationService.h"
-#include "platform/AudioService.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/services/AudioService.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessHarness.h"
 

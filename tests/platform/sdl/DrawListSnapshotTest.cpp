@@ -7,15 +7,15 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/DrawList.h"
-#include "platform/Image.h"
-#include "platform/LineRenderer.h"
-#include "platform/RectTransform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Image.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/sdl/DrawListSnapshot.h"
 
 namespace pawpath::platform {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/HitBox.h"
 #include "platform/PointerEvent.h"
 #include "platform/sdl/SdlEventPump.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/DrawList.h"
-#include "platform/PixelImage.h"
+#include "platform/math/Color.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/PixelImage.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessApplicationService.h"
 #include "platform/sdl/SdlDisplay.h"

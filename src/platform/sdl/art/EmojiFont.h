@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PixelImage.h"
+#include "platform/render/PixelImage.h"
 
 namespace pawpath::platform {
 

@@ -1,0 +1,271 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceFrame.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/services/ScreenSize.h"
+#include "platform/ui/ScrollArea.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace pawpath::platform {
+
+namespace {
+
+void SetUvFromSource(const Texture& texture, const PixelRect& source, Vector2 uv[4]) {
+    const float w = texture.Width() > 0 ? static_cast<float>(texture.Width()) : 1.0f;
+    const float h = texture.Height() > 0 ? static_cast<float>(texture.Height()) : 1.0f;
+    const float u0 = source.x / w, u1 = (source.x + source.width) / w;
+    const float v0 = source.y / h, v1 = (source.y + source.height) / h;
+    uv[0] = {u0, v0};
+    uv[1] = {u1, v0};
+    uv[2] = {u1, v1};
+    uv[3] = {u0, v1};
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool IsRootCanvas(const GameObject& object) {
+    if (!object.GetComponent<Canvas>()) return false;
+    for (const GameObject* p = object.GetParent(); p; p = p->GetParent()) {
+        if (p->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+    commands.clear();
+    sprites.clear();
+    lines.clear();
+    linePoints.clear();
+    meshes.clear();
+    meshVertices.clear();
+    meshIndices.clear();
+    images.clear();
+    texts.clear();
+    world.clear();
+    canvases.clear();
+}
+
+void DrawList::Build(Scene& scene) { Build(scene, GetScreenSize(scene)); }
+
+void DrawList::Build(Scene& scene, Vector2 size) {
+    Clear();
+    screenSize = size;
+    BuildWorld(scene);
+    BuildInterface(scene);
+}
+
+void DrawList::BuildWorld(Scene& scene) {
+    const Camera* camera = Camera::GetMain(scene);
+    hasCamera = camera != nullptr;
+    background = camera ? camera->backgroundColor : Color::Black();
+    if (!camera) return;
+    const Camera::Projection view = camera->GetProjection(screenSize);
+
+    const auto& renderers = Renderer::All();
+    for (std::uint32_t seq = 0; seq < renderers.size(); ++seq) {
+        const Renderer* renderer = renderers[seq];
+        if (!renderer->IsVisible() || &renderer->GetScene() != &scene) continue;
+        const GameObject& object = renderer->GetGameObject();
+        if (renderer->GetKind() == Renderer::Kind::Sprite) {
+            const auto* s = static_cast<const SpriteRenderer*>(renderer);
+            if (!s->sprite.IsValid() || s->color.a <= 0.0f) continue;
+            const Vector2 worldSize = s->sprite.WorldSize();
+            const float left = -s->sprite.pivot.x * worldSize.x, bottom = -s->sprite.pivot.y * worldSize.y;
+            const float right = left + worldSize.x, top = bottom + worldSize.y;
+            const Matrix4 toWorld = object.transform.GetLocalToWorld();
+            SpriteItem item;
+            item.quad.corners[0] = view.ToScreen(toWorld.MultiplyPoint({left, top, 0}));
+            item.quad.corners[1] = view.ToScreen(toWorld.MultiplyPoint({right, top, 0}));
+            item.quad.corners[2] = view.ToScreen(toWorld.MultiplyPoint({right, bottom, 0}));
+            item.quad.corners[3] = view.ToScreen(toWorld.MultiplyPoint({left, bottom, 0}));
+            item.quad.DeriveFromCorners();
+            if (item.quad.IsEmpty()) continue;
+            item.texture = s->sprite.texture.get();
+            item.source = s->sprite.rect;
+            SetUvFromSource(*item.texture, item.source, item.uv);
+            item.color = s->color;
+            item.sortingOrder = s->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Sprite, static_cast<std::uint32_t>(sprites.size())});
+            sprites.push_back(item);
+        } else if (renderer->GetKind() == Renderer::Kind::Line) {
+            const auto* l = static_cast<const LineRenderer*>(renderer);
+            const auto& points = l->GetPositions();
+            if (points.size() < 2 || l->color.a <= 0.0f) continue;
+            LineItem item;
+            item.firstPoint = static_cast<std::uint32_t>(linePoints.size());
+            item.pointCount = static_cast<std::uint32_t>(points.size());
+            for (const Vector3& p : points) linePoints.push_back(view.ToScreen(p));
+            item.startWidth = l->startWidth * view.pixelsPerUnitY;
+            item.endWidth = l->endWidth * view.pixelsPerUnitY;
+            item.color = l->color;
+            item.sortingOrder = l->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Line, static_cast<std::uint32_t>(lines.size())});
+            lines.push_back(item);
+        } else {
+            const auto* m = static_cast<const MeshRenderer*>(renderer);
+            if (!m->mesh || m->mesh->vertices.empty()) continue;
+            const Mesh& mesh = *m->mesh;
+            MeshItem item;
+            item.color = m->material ? m->material->color : Color::White();
+            if (item.color.a <= 0.0f) continue;
+            item.texture = m->material ? m->material->mainTexture.get() : nullptr;
+            item.firstVertex = static_cast<std::uint32_t>(meshVertices.size());
+            item.firstIndex = static_cast<std::uint32_t>(meshIndices.size());
+            const Matrix4 toWorld = object.transform.GetLocalToWorld();
+            const bool hasUv = mesh.uv.size() == mesh.vertices.size();
+            for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+                MeshVertex v;
+                v.position = view.ToScreen(toWorld.MultiplyPoint(mesh.vertices[i]));
+                // Meshes count v up from the bottom; the list counts down from the top.
+                if (hasUv) v.uv = {mesh.uv[i].x, 1.0f - mesh.uv[i].y};
+                meshVertices.push_back(v);
+            }
+            const int n = static_cast<int>(mesh.vertices.size());
+            const MeshVertex* base = meshVertices.data() + item.firstVertex;
+            for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+                const int i0 = mesh.triangles[t], i1 = mesh.triangles[t + 1], i2 = mesh.triangles[t + 2];
+                if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) continue;
+                // Clockwise as seen is the front; on a y-down screen that
+                // is a positive cross product. Back faces of a box stay unseen.
+                const Vector2 a = base[i0].position, b = base[i1].position, c = base[i2].position;
+                const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                if (cross <= 0.0f) continue;
+                meshIndices.push_back(i0);
+                meshIndices.push_back(i1);
+                meshIndices.push_back(i2);
+            }
+            item.vertexCount = static_cast<std::uint32_t>(n);
+            item.indexCount = static_cast<std::uint32_t>(meshIndices.size()) - item.firstIndex;
+            if (item.indexCount == 0) {
+                meshVertices.resize(item.firstVertex);
+                continue;
+            }
+            item.sortingOrder = m->sortingOrder;
+            world.push_back({item.sortingOrder, seq, DrawKind::Mesh, static_cast<std::uint32_t>(meshes.size())});
+            meshes.push_back(item);
+        }
+    }
+    // Sequence numbers are unique, so a plain sort is stable and needs none
+    // of the scratch memory a stable sort would take.
+    std::sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    });
+    for (const WorldEntry& e : world) commands.push_back({e.kind, e.index});
+}
+
+void DrawList::BuildInterface(Scene& scene) {
+    std::uint32_t sequence = 0;
+    for (const auto& owned : scene.GetObjects()) {
+        const GameObject& object = *owned;
+        ++sequence;
+        if (!object.IsActiveInHierarchy() || !IsRootCanvas(object)) continue;
+        canvases.push_back({object.GetComponent<Canvas>()->sortingOrder, sequence, &object});
+    }
+    std::sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    });
+    for (const CanvasEntry& c : canvases) {
+        const InterfaceFrame frame = c.object->GetComponent<Canvas>()->GetRootFrame(screenSize);
+        WalkInterface(*c.object, frame, false, {});
+    }
+}
+
+void DrawList::WalkInterface(const GameObject& object, const InterfaceFrame& frame, bool clipped, PixelRect clip) {
+    for (const auto& component : object.GetComponents()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->enabled) continue;
+        const Color color = graphic->GetDrawColor();
+        if (color.a <= 0.0f) continue;
+
+        if (graphic->GetKind() == Graphic::Kind::Image) {
+            const auto* image = static_cast<const Image*>(graphic);
+            float start = 0.0f, end = 1.0f;
+            image->GetFillSpan(start, end);
+            if (end <= start) continue;
+            const Rect& r = frame.rect;
+            float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
+            const bool vertical = image->fillMethod == Image::FillMethod::Vertical;
+            if (vertical) {
+                y0 = r.y + r.height * start;
+                y1 = r.y + r.height * end;
+            } else {
+                x0 = r.x + r.width * start;
+                x1 = r.x + r.width * end;
+            }
+            ImageItem item;
+            item.quad.corners[0] = frame.toScreen.Apply({x0, y1});
+            item.quad.corners[1] = frame.toScreen.Apply({x1, y1});
+            item.quad.corners[2] = frame.toScreen.Apply({x1, y0});
+            item.quad.corners[3] = frame.toScreen.Apply({x0, y0});
+            item.quad.DeriveFromCorners();
+            if (item.quad.IsEmpty()) continue;
+            if (image->sprite.IsValid()) {
+                item.texture = image->sprite.texture.get();
+                PixelRect src = image->sprite.rect;
+                if (vertical) {
+                    // The fill counts up from the bottom; texture rows count down.
+                    src = {src.x, src.y + src.height * (1.0f - end), src.width, src.height * (end - start)};
+                } else {
+                    src = {src.x + src.width * start, src.y, src.width * (end - start), src.height};
+                }
+                item.source = src;
+                SetUvFromSource(*item.texture, src, item.uv);
+            }
+            item.color = color;
+            item.clipped = clipped;
+            item.clip = clip;
+            images.push_back(item);
+            commands.push_back({DrawKind::Image, static_cast<std::uint32_t>(images.size() - 1)});
+        } else {
+            const auto* text = static_cast<const Text*>(graphic);
+            if (text->text.empty() || text->fontSize <= 0) continue;
+            ScreenQuad quad;
+            frame.Corners(quad.corners);
+            quad.DeriveFromCorners();
+            if (quad.IsEmpty()) continue;
+            TextItem item;
+            item.text = text->text;
+            item.color = color;
+            const Affine2& m = frame.toScreen;
+            item.fontSize = static_cast<float>(text->fontSize) * std::sqrt(m.c * m.c + m.d * m.d);
+            item.alignment = text->alignment;
+            item.rect = {quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
+                         quad.size.y};
+            item.angleDegrees = quad.angleDegrees;
+            item.wrap = text->wrap;
+            item.clipped = clipped;
+            item.clip = clip;
+            texts.push_back(item);
+            commands.push_back({DrawKind::Text, static_cast<std::uint32_t>(texts.size() - 1)});
+        }
+    }
+
+    if (const ScrollArea* area = object.GetComponent<ScrollArea>(); area && area->clip) {
+        const PixelRect viewport = frame.ScreenBounds();
+        clip = clipped ? Intersect(clip, viewport) : viewport;
+        clipped = true;
+    }
+    for (const GameObject* child : object.GetChildren()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        const RectTransform* rt = child->GetComponent<RectTransform>();
+        WalkInterface(*child, rt ? rt->ComputeFrame(frame) : frame, clipped, clip);
+    }
+}
+
+}  // namespace pawpath::platform

@@ -1,0 +1,23 @@
+// Picture files: PNG bytes to and from PixelImage, and bytes to a file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/PixelImage.h"
+
+namespace pawpath::platform {
+
+class ImageService {
+public:
+    virtual ~ImageService() = default;
+
+    virtual std::vector<std::uint8_t> EncodePng(const PixelImage& image) const = 0;             // RGBA, 8 bits a channel
+    virtual std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> bytes) const = 0; // nothing when not a PNG it can read
+    virtual bool                      WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) const = 0;  // false when it could not; the folder must exist
+};
+
+}  // namespace pawpath::platform
