@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardTestScene.h"
-#include "board/CuberCreaterInspector.h"
+#include "support/BoardTestScene.h"
+#include "support/CuberCreaterInspector.h"
 #include "board/Tile.h"
-#include "gamesupport/DeadlockedBoard.h"
+#include "support/DeadlockedBoard.h"
 
 
 using namespace pawpath;

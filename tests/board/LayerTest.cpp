@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTestScene.h"
+#include "support/BoardTestScene.h"
 #include "board/Tile.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/BoardTestScene.h"
-#include "board/CuberCreaterInspector.h"
+#include "support/BoardTestScene.h"
+#include "support/CuberCreaterInspector.h"
 #include "board/Tile.h"
 
 using namespace pawpath;

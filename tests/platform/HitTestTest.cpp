@@ -12,7 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
-#include "platform/PointerRecorder.h"
+#include "support/PointerRecorder.h"
 
 using namespace pawpath::platform;
 using pawpath::platform::testing::PointerRecorder;

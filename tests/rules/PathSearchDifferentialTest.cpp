@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardTestScene.h"
+#include "support/BoardTestScene.h"
 
 using namespace pawpath;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "board/BoardTestScene.h"
+#include "support/BoardTestScene.h"
 
 using namespace pawpath;
 

@@ -9,8 +9,8 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "gamesupport/BoardInvariant.h"
-#include "gamesupport/GameTestScene.h"
+#include "support/BoardInvariant.h"
+#include "support/GameTestScene.h"
 #include "rules/TypeAction.h"
 
 using namespace pawpath;

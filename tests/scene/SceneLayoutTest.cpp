@@ -7,7 +7,7 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "gamesupport/GameTestScene.h"
+#include "support/GameTestScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "flow/MainState.h"
-#include "gamesupport/BoardInvariant.h"
-#include "gamesupport/GameTestScene.h"
+#include "support/BoardInvariant.h"
+#include "support/GameTestScene.h"
 #include "rules/TypeAction.h"
 
 using namespace pawpath;

@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/ui/ScrollArea.h"
-#include "platform/PointerRecorder.h"
+#include "support/PointerRecorder.h"
 
 using namespace pawpath::platform;
 using pawpath::platform::testing::PointerRecorder;

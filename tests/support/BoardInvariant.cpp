@@ -1,4 +1,4 @@
-#include "gamesupport/BoardInvariant.h"
+#include "support/BoardInvariant.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "gamesupport/GameTestScene.h"
+#include "support/GameTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "gamesupport/BoardInvariant.h"
+#include "support/BoardInvariant.h"
 #include "platform/GameObject.h"
 #include "rules/TypeAction.h"
 #include "scene/GameAssetLoader.h"
