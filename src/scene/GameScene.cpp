@@ -4,6 +4,7 @@
 #include "board/GameDefine.h"
 #include "board/QuadUV.h"
 #include "board/TilePrefab.h"
+#include "effects/BoomPrefab.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
@@ -126,6 +127,8 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.sortingOrder = tuning.lineSortingOrder;
     line.enabled = false;
     game.lineCtr->line = &line;
+
+    BoomPrefab{}.MakePool(scene);
 
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
