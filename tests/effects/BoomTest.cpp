@@ -237,3 +237,33 @@ TEST(BoomInScene, BothTilesOfARemovedPairBurstOverTheirPictures) {
     s.h.StepSeconds(1.0);
     EXPECT_EQ(pool->listBoom.size(), resting);
 }
+
+TEST(BoomInScene, AThousandRemovalsOverFourteenLevelsLeaveThePoolAsLargeAsAfterTheFirst) {
+    GameTestScene s(11);
+    BoomControl* pool = BoomControl::Main();
+    ASSERT_NE(pool, nullptr);
+    TypeAction& rules = s.Rules();
+    int removals = 0;
+    std::size_t objectsAfterFirstLevel = 0;
+    std::size_t burstsAfterFirstLevel = 0;
+    for (int level = 1; level <= 14; ++level) {
+        s.StartLevel(level);
+        while (!rules.isGameOver) {
+            s.StepUntilStill();
+            ASSERT_TRUE(rules.CheckIsAvailable() && rules.HINT_POS0) << "level " << level;
+            rules.SetMapValue(rules.HINT_POS0->R, rules.HINT_POS0->C);
+            rules.SetMapValue(rules.HINT_POS1->R, rules.HINT_POS1->C);
+            s.h.StepSeconds(0.25);
+            ++removals;
+        }
+        if (level == 1) {
+            objectsAfterFirstLevel = s.h.scene.GetObjects().size();
+            burstsAfterFirstLevel = pool->CreatedCount();
+        }
+    }
+    EXPECT_EQ(removals, 14 * 72);
+    EXPECT_EQ(s.h.scene.GetObjects().size(), objectsAfterFirstLevel);
+    EXPECT_EQ(pool->CreatedCount(), burstsAfterFirstLevel);
+    s.h.StepSeconds(1.0);
+    EXPECT_EQ(pool->listBoom.size(), pool->CreatedCount()) << "every burst back at rest";
+}
