@@ -155,6 +155,8 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --seed N             seed the random numbers so a run can be repeated\n"
            "  --level L            start playing level L (default 1)\n"
            "  --demo               show the art and sound check instead of the game\n"
+           "  --tool NAME ...      run an artwork tool or the board solver instead of the\n"
+           "                       game; '--tool help' lists them\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"
