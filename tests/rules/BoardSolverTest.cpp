@@ -17,7 +17,10 @@ namespace {
 std::string Show(const Grid<int>& kinds) {
     std::string out;
     for (int r = 0; r < kinds.Rows(); ++r) {
-        for (int c = 0; c < kinds.Cols(); ++c) out += kinds(r, c) < 0 ? " ." : " " + std::to_string(kinds(r, c));
+        for (int c = 0; c < kinds.Cols(); ++c) {
+            out += ' ';
+            out += kinds(r, c) < 0 ? std::string(".") : std::to_string(kinds(r, c));
+        }
         out += '\n';
     }
     return out;
