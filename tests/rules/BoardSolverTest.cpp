@@ -85,3 +85,34 @@ TEST(BoardSolver, CrossedPairsAreStuckAndAShortBudgetIsUnknown) {
     EXPECT_EQ(cleared.order.size(), 2u);
     EXPECT_EQ(BoardSolver(sideBySide, 1).Solve(1).verdict, BoardSolver::Verdict::Unknown);
 }
+
+TEST(BoardSolver, ABoardCalledStuckNeedsAReshuffleWhenPlayedByTheHints) {
+    // Whatever order a player takes, a board that cannot be cleared runs
+    // out of pairs somewhere, and the scene reshuffles it. Late levels plant
+    // few easy pairs and are seldom clearable; these are movement types 1, 2, 4.
+    for (const int level : {43, 44, 46}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        bool checked = false;
+        for (std::uint64_t seed = 1; seed <= 10 && !checked; ++seed) {
+            GameTestScene s(seed);
+            s.StartLevel(level);
+            TypeAction& rules = s.Rules();
+            Grid<int> expected = BoardSolver::KindsOf(rules);
+            BoardSolver solver(expected, rules.checkType);
+            if (solver.Solve(200000).verdict != BoardSolver::Verdict::Stuck) continue;
+            bool reshuffled = false;
+            while (!rules.isGameOver && !reshuffled) {
+                s.StepUntilStill();
+                ASSERT_TRUE(rules.CheckIsAvailable() && rules.HINT_POS0);
+                const BoardSolver::Step step{*rules.HINT_POS0, *rules.HINT_POS1};
+                s.TapPair(step.first, step.second);
+                s.h.StepSeconds(0.25);
+                solver.Apply(expected, step);
+                reshuffled = !(BoardSolver::KindsOf(rules) == expected);
+            }
+            EXPECT_TRUE(reshuffled) << "seed " << seed << " was cleared without a reshuffle";
+            checked = true;
+        }
+        EXPECT_TRUE(checked) << "no stuck board in ten seeds";
+    }
+}
