@@ -13,17 +13,20 @@ IDENTIFY=/usr/bin/identify
     fail "the bottom row of Panel.png is not the bottom colour"
 
 # Icons: a list of 60 squares over the build's tile sheet, cut into Icons/.
-python3 - "$WORK/rects.json" <<'PY'
-import json, sys
-json.dump([[2 + 66 * (i % 10), 2 + 74 * (i // 10), 64, 0] for i in range(60)], open(sys.argv[1], "w"))
-PY
+# rects LIST_OF_ENTRIES: a JSON array of them.
+rects() { local IFS=,; echo "[$*]"; }
+entries=()
+for i in $(seq 0 59); do entries+=("[$((2 + 66 * (i % 10))), $((2 + 74 * (i / 10))), 64, 0]"); done
+rects "${entries[@]}" > "$WORK/rects.json"
 "$PROGRAM" --tool split-icons "$ASSETS/tiles.png" "$WORK/rects.json" --data-dir "$WORK/data" 2> "$WORK/log.txt" ||
     fail "split-icons failed"
 [ "$(ls "$WORK/data/Icons" | wc -l)" -eq 60 ] || fail "not 60 icons"
 [ "$("$IDENTIFY" -format '%wx%h' "$WORK/data/Icons/59.png")" = "64x64" ] || fail "icon 59 is not 64x64"
 
 # Each line: arguments, exit status, a word the log or message must contain.
-python3 -c 'import json; json.dump([[0, 0, 8, 0]] * 59, open("short.json", "w"))'
+short=()
+for i in $(seq 1 59); do short+=("[0, 0, 8, 0]"); done
+rects "${short[@]}" > short.json
 while IFS='|' read -r args expected_status expected; do
     status=0
     # shellcheck disable=SC2086
