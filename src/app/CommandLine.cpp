@@ -125,6 +125,13 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = static_cast<int>(level);
+        } else if (name == "--lang") {
+            if (!value(v)) return result;
+            if (!IsLanguage(v)) {
+                result.error = "--lang wants vi or en, not '" + v + "'";
+                return result;
+            }
+            o.language = v;
         } else if (name == "--demo") {
             if (!noValue()) return result;
             o.demo = true;
@@ -155,11 +162,15 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --seed N             seed the random numbers so a run can be repeated\n"
            "  --level L            start playing level L (default 1)\n"
            "  --demo               show the art and sound check instead of the game\n"
+           "  --lang vi|en         show the game in Vietnamese or English whatever the\n"
+           "                       system language (default: PAWPATH_LANG, else the system's)\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start, 2 for a\n"
            "command line it did not understand.\n";
 }
+
+bool CommandLine::IsLanguage(const std::string& code) { return code == "vi" || code == "en"; }
 
 }  // namespace pawpath

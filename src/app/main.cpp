@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,14 @@ int main(int argc, char** argv) {
                 services.application->Log("assets: " + error + "; playing with plain stand-ins");
                 assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);
             }
-            pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets);
+            pawpath::GameTuning tuning;
+            tuning.language = options.language;
+            if (const char* env = std::getenv("PAWPATH_LANG"); tuning.language.empty() && env && *env) {
+                // A stray value in the environment must not keep the game from starting.
+                if (pawpath::CommandLine::IsLanguage(env)) tuning.language = env;
+                else services.application->Log(std::string("PAWPATH_LANG: not vi or en, ignored: ") + env);
+            }
+            pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets, tuning);
             scene.CreateObject("shortcuts").AddComponent<pawpath::HintShortcut>().game = &game;
             game.StartLevel(options.level);
             services.application->Log("game: level " + std::to_string(options.level));

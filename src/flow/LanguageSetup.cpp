@@ -25,6 +25,17 @@ bool LanguageSetup::ChooseVietnamese() const {
     return app && IsVietnameseCode(app->GetSystemLanguage());
 }
 
+LanguageSetup& LanguageSetup::Create(platform::Scene& scene, std::string_view forcedLanguage) {
+    platform::GameObject& holder = scene.CreateObject("LanguageSetup");
+    // Asleep until the choice is set: the language is decided on waking.
+    holder.SetActive(false);
+    LanguageSetup& setup = holder.AddComponent<LanguageSetup>();
+    setup.testVN = IsVietnameseCode(forcedLanguage);
+    setup.readSystemLanguage = forcedLanguage.empty();
+    holder.SetActive(true);
+    return setup;
+}
+
 void LanguageSetup::Awake() {
     vietnamese = ChooseVietnamese();
     if (vietnamese) Apply();

@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 
 namespace pawpath::platform {
+class Scene;
 class Text;
 }
 
@@ -28,6 +29,10 @@ public:
     // False keeps the default language on a Vietnamese device too (the
     // command line's choice of the default language).
     bool readSystemLanguage = true;
+
+    // The scene's set-up, woken at once: `forcedLanguage` "vi" or "en"
+    // shows that language whatever the device says; empty asks the device.
+    static LanguageSetup& Create(platform::Scene& scene, std::string_view forcedLanguage);
 
     void Awake() override;
 
