@@ -46,3 +46,10 @@ else()
 endif()
 
 include(CPack)
+
+# The package made from the build tree the tests run in, so the suite needs
+# no release build; that tree's program is what gets packed.
+add_test(NAME install.package
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/package.sh
+          $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/install/package ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(install.package PROPERTIES TIMEOUT 300)
