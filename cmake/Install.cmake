@@ -10,6 +10,10 @@ if(NOT PAWPATH_HELP2MAN)
 endif()
 find_program(PAWPATH_GZIP gzip REQUIRED)
 
+# The package takes the "game" component (Package.cmake): an install rule
+# added later without a component of its own still ends up in it.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
+
 set(PAWPATH_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/pawpath)
 set(PAWPATH_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pawpath)
 set(PAWPATH_ICON_SIZES 48 128 256)

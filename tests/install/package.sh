@@ -43,6 +43,13 @@ for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
         fail "the package does not link $font to the system's copy"
 done
 ! grep -q '/usr/local' "$WORK/contents.txt" || fail "the package installs into /usr/local"
+# Everything a plain install puts down is in the package too, the font
+# copies aside (linked above).
+cmake --install "$BUILD" --prefix "$STAGE/plain" > "$WORK/install.txt" 2>&1 || fail "cmake --install: $(cat "$WORK/install.txt")"
+(cd "$STAGE/plain" && find . -type f | grep -v '\.ttf$' | sed 's|^\./|./usr/|' | sort) > "$WORK/plain.txt"
+sed -nE 's|^-[^ ]+ +[^ ]+ +[0-9]+ +[^ ]+ +[^ ]+ +(\./[^ ]+)$|\1|p' "$WORK/contents.txt" | sort > "$WORK/packed.txt"
+missing="$(comm -23 "$WORK/plain.txt" "$WORK/packed.txt")"
+[ -z "$missing" ] || fail "installed but not packed: $missing"
 
 ROOT="$STAGE/root"
 dpkg -x "$deb" "$ROOT" || fail "dpkg -x cannot unpack $deb"
