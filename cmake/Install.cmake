@@ -10,8 +10,9 @@ if(NOT PAWPATH_HELP2MAN)
 endif()
 find_program(PAWPATH_GZIP gzip REQUIRED)
 
-# The package takes the "game" component (Package.cmake): an install rule
-# added later without a component of its own still ends up in it.
+# Components: "program" and "fonts" are a plain install's own, "game" is what
+# the Debian package shares with it (Package.cmake). A rule added later
+# without a component of its own lands in both.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 set(PAWPATH_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/pawpath)
@@ -74,7 +75,7 @@ foreach(f ${PAWPATH_ASSET_FILES})
   endif()
 endforeach()
 
-install(TARGETS pawpath RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(TARGETS pawpath RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES ${_pawpath_data_files} DESTINATION ${PAWPATH_DATA_DESTINATION} COMPONENT game)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/pawpath.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
@@ -86,22 +87,10 @@ endforeach()
 install(FILES ${_pawpath_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 install(FILES ${PROJECT_SOURCE_DIR}/CREDITS.md ${_pawpath_copyright} ${_pawpath_notice_files}
         DESTINATION ${PAWPATH_DOC_DESTINATION} COMPONENT game)
-
-# A plain install carries its own copies of the fonts. The Debian package
-# links to the system's copies instead and depends on their package, so that
-# font updates reach the game; the links are a component of their own that
-# only the package asks for (Package.cmake).
+# A plain install carries its own copies of the fonts; the Debian package
+# links to the system's instead (Package.cmake).
 install(FILES ${_pawpath_font_files} DESTINATION ${PAWPATH_DATA_DESTINATION} COMPONENT fonts)
-foreach(f ${_pawpath_font_files})
-  get_filename_component(_name ${f} NAME)
-  # Relative, as links inside /usr should be, from share/pawpath to share/fonts.
-  install(CODE "
-    set(_link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PAWPATH_DATA_DESTINATION}/${_name}\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PAWPATH_DATA_DESTINATION}\")
-    message(STATUS \"Linking: \${_link}\")
-    file(CREATE_LINK ../fonts/truetype/dejavu/${_name} \"\${_link}\" SYMBOLIC)"
-    COMPONENT fontlinks EXCLUDE_FROM_ALL)
-endforeach()
+set(PAWPATH_FONT_FILES ${_pawpath_font_files})
 
 # Tests of the install: the asset search and the icons in one program, the
 # installed tree run with the build tree out of its reach in a script.

@@ -1,9 +1,49 @@
 # The Debian package: `cpack -G DEB` in a build tree (the release one for
-# shipping) packs what Install.cmake installs, under /usr.
+# shipping) packs the shared part of Install.cmake's rules, under /usr, with
+# the few things a Debian system wants done its own way.
 include_guard(GLOBAL)
 
 set(PAWPATH_PACKAGE_MAINTAINER "Pawpath maintainers <maintainers@pawpath.invalid>"
     CACHE STRING "The Maintainer field of the Debian package: a name and a mail address")
+
+# Debian's rules: a game's program lives in /usr/games (on every user's PATH,
+# and ../share/pawpath from there is the same folder as from /usr/bin).
+install(TARGETS pawpath RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
+
+# Debian: links to the system's fonts in place of copies, with their package
+# in Depends, so that font fixes reach the game. Relative, as links inside
+# /usr should be.
+foreach(f ${PAWPATH_FONT_FILES})
+  get_filename_component(_name ${f} NAME)
+  install(CODE "
+    set(_folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PAWPATH_DATA_DESTINATION}\")
+    file(MAKE_DIRECTORY \"\${_folder}\")
+    message(STATUS \"Linking: \${_folder}/${_name}\")
+    file(CREATE_LINK ../fonts/truetype/dejavu/${_name} \"\${_folder}/${_name}\" SYMBOLIC)"
+    COMPONENT debian EXCLUDE_FROM_ALL)
+endforeach()
+
+# Debian: every package carries a changelog in its own format. The entry is
+# rewritten only when the version or maintainer changes, so its date is the
+# day the version was first configured, not the last reconfigure.
+set(_pawpath_changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
+set(_pawpath_changelog_head "pawpath (${PROJECT_VERSION}) stable; urgency=medium")
+set(_pawpath_changelog_old "")
+if(EXISTS ${_pawpath_changelog})
+  file(READ ${_pawpath_changelog} _pawpath_changelog_old)
+endif()
+string(FIND "${_pawpath_changelog_old}" "${_pawpath_changelog_head}\n" _pawpath_head_at)
+string(FIND "${_pawpath_changelog_old}" "\n -- ${PAWPATH_PACKAGE_MAINTAINER}  " _pawpath_signed_at)
+if(NOT _pawpath_head_at EQUAL 0 OR _pawpath_signed_at EQUAL -1)
+  string(TIMESTAMP _pawpath_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  file(WRITE ${_pawpath_changelog}
+    "${_pawpath_changelog_head}\n\n  * Version ${PROJECT_VERSION}.\n\n -- ${PAWPATH_PACKAGE_MAINTAINER}  ${_pawpath_changelog_date}\n")
+endif()
+add_custom_command(OUTPUT ${_pawpath_changelog}.gz
+  COMMAND ${PAWPATH_GZIP} -9 -n -k -f ${_pawpath_changelog}
+  DEPENDS ${_pawpath_changelog} VERBATIM)
+add_custom_target(pawpath_changelog ALL DEPENDS ${_pawpath_changelog}.gz)
+install(FILES ${_pawpath_changelog}.gz DESTINATION ${PAWPATH_DOC_DESTINATION} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pawpath)
@@ -28,12 +68,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The program is the only binary; its symbols serve no player.
 set(CPACK_STRIP_FILES ON)
 
-# Everything of a plain install except the font copies, and the links to the
-# system's fonts in their place (see Install.cmake); hence the font package
-# in Depends, which no binary can reveal.
 set(CPACK_INSTALL_CMAKE_PROJECTS
   "${CMAKE_BINARY_DIR};pawpath;game;/"
-  "${CMAKE_BINARY_DIR};pawpath;fontlinks;/")
+  "${CMAKE_BINARY_DIR};pawpath;debian;/")
+# No binary reveals the fonts, so their package is named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 find_program(PAWPATH_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PAWPATH_DPKG_SHLIBDEPS)

@@ -30,12 +30,12 @@ for dep in $(tr ',' '\n' <<< "$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do
 done
 
 dpkg-deb -c "$deb" > "$WORK/contents.txt" || fail "dpkg-deb -c cannot list $deb"
-for path in ./usr/bin/pawpath ./usr/share/pawpath/tiles.png ./usr/share/pawpath/tiles.json \
+for path in ./usr/games/pawpath ./usr/share/pawpath/tiles.png ./usr/share/pawpath/tiles.json \
             ./usr/share/pawpath/ui@2x.png ./usr/share/pawpath/match.wav \
             ./usr/share/applications/pawpath.desktop ./usr/share/man/man6/pawpath.6.gz \
             ./usr/share/icons/hicolor/48x48/apps/pawpath.png ./usr/share/icons/hicolor/128x128/apps/pawpath.png \
             ./usr/share/icons/hicolor/256x256/apps/pawpath.png \
-            ./usr/share/doc/pawpath/copyright ./usr/share/doc/pawpath/CREDITS.md; do
+            ./usr/share/doc/pawpath/copyright ./usr/share/doc/pawpath/CREDITS.md ./usr/share/doc/pawpath/changelog.gz; do
     grep -Eq " $path( |$)" "$WORK/contents.txt" || fail "the package lacks $path"
 done
 for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
@@ -43,17 +43,17 @@ for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
         fail "the package does not link $font to the system's copy"
 done
 ! grep -q '/usr/local' "$WORK/contents.txt" || fail "the package installs into /usr/local"
-# Everything a plain install puts down is in the package too, the font
-# copies aside (linked above).
+# Everything a plain install puts down is in the package too: the program
+# where Debian keeps games, the font copies as the links above.
 cmake --install "$BUILD" --prefix "$STAGE/plain" > "$WORK/install.txt" 2>&1 || fail "cmake --install: $(cat "$WORK/install.txt")"
-(cd "$STAGE/plain" && find . -type f | grep -v '\.ttf$' | sed 's|^\./|./usr/|' | sort) > "$WORK/plain.txt"
+(cd "$STAGE/plain" && find . -type f | grep -v '\.ttf$' | sed -e 's|^\./|./usr/|' -e 's|^\./usr/bin/|./usr/games/|' | sort) > "$WORK/plain.txt"
 sed -nE 's|^-[^ ]+ +[^ ]+ +[0-9]+ +[^ ]+ +[^ ]+ +(\./[^ ]+)$|\1|p' "$WORK/contents.txt" | sort > "$WORK/packed.txt"
 missing="$(comm -23 "$WORK/plain.txt" "$WORK/packed.txt")"
 [ -z "$missing" ] || fail "installed but not packed: $missing"
 
 ROOT="$STAGE/root"
 dpkg -x "$deb" "$ROOT" || fail "dpkg -x cannot unpack $deb"
-run_installed "$ROOT/usr/bin/pawpath" package
+run_installed "$ROOT/usr/games/pawpath" package
 
 echo "package: $(stat -c %s "$deb") bytes ($(basename "$deb")); installed size: $(field Installed-Size) KiB"
 echo "ok"
