@@ -1,5 +1,6 @@
 #include "IconBuilder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ImageResampler.h"
