@@ -1,14 +1,15 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/render/DrawList.h"
+#include "platform/services/FileImageService.h"
 #include "platform/services/FilePreferenceStore.h"
+#include "platform/render/PngCodec.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/FramePacer.h"
@@ -17,7 +18,6 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlFrameRenderer.h"
-#include "platform/sdl/SdlImageService.h"
 #include "platform/sdl/SdlScreenService.h"
 
 namespace pawpath::platform {
@@ -50,7 +50,7 @@ struct SdlPlatform::State {
     SdlPlatformConfig config;
     bool sdlStarted = false;
     std::unique_ptr<SdlApplicationService> application;
-    SdlImageService images;
+    FileImageService images;
     std::unique_ptr<SdlDisplay> display;
     std::unique_ptr<SdlScreenService> screen;
     std::unique_ptr<SdlAudioService> audio;
@@ -70,7 +70,6 @@ struct SdlPlatform::State {
         screen.reset();
         display.reset();
         if (sdlStarted) {
-            IMG_Quit();
             SDL_Quit();
         }
     }
@@ -144,7 +143,6 @@ bool SdlPlatform::Start() {
         return false;
     }
     s.sdlStarted = true;
-    IMG_Init(IMG_INIT_PNG);
 
     if (!s.ResolveDataDir()) return false;
     // An installed program keeps its assets beside itself; the build tree's
@@ -271,8 +269,9 @@ bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
     // What is on screen is opaque whatever alpha the drawing left behind.
     std::uint8_t* p = image->Data();
     for (std::size_t i = 3; i < image->ByteSize(); i += 4) p[i] = 255;
-    if (!s.images.SavePngFile(*image, path)) {
-        s.application->Log("screenshot: cannot write " + path);
+    std::string error;
+    if (!PngCodec::WriteFile(*image, path, &error)) {
+        s.application->Log("screenshot: " + error);
         return false;
     }
     s.application->Log("screenshot written: " + path + " (" + std::to_string(image->Width()) + "x" +
