@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "platform/sdl/SdlScreenService.h"
+#include "platform/sdl/StopSignal.h"
 
 namespace pawpath::platform {
 
@@ -130,6 +132,10 @@ bool SdlPlatform::Start() {
     State& s = *state;
     SdlApplicationService& app = *s.application;
     SDL_SetMainReady();
+    // SDL's handlers would only queue a quit event, and the headless loop
+    // reads no events: the platform's own handler reaches both loops.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StopSignal::Install();
     if (s.config.headless) {
         // Nothing to show and nobody to hear: no video, and the mixer runs on
         // the dummy driver unless the environment asks for another.
@@ -228,6 +234,11 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) s.shown.Invalidate();
+        }
+        if (const int signal = StopSignal::Received()) {
+            app.Log("run stopped by signal " + std::to_string(signal) + " (" + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                    ")");
+            break;
         }
         if (s.screen->Refresh()) s.shown.Invalidate();
         scene.Step(dt);

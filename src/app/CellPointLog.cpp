@@ -1,0 +1,42 @@
+#include "app/CellPointLog.h"
+
+#include <cmath>
+#include <string>
+
+#include "board/CuberCreater.h"
+#include "board/Tile.h"
+#include "platform/Scene.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/services/ScreenSize.h"
+#include "rules/TypeAction.h"
+#include "scene/GameScene.h"
+
+namespace pawpath {
+
+void CellPointLog::Update() {
+    platform::Scene& scene = GetScene();
+    platform::ApplicationService* app = scene.services.application;
+    if (!game || !app) return;
+    const platform::Vector2 screen = platform::GetScreenSize(scene);
+    if (loggedFor != screen) {
+        loggedFor = screen;
+        const TypeAction& rules = *game->typeAction;
+        for (int r = 1; r <= rules.row - 2; ++r) {
+            for (int c = 1; c <= rules.col - 2; ++c) {
+                const Tile* tile = game->cubeCreater->listTileScript(r, c);
+                if (!tile || !rules.map(r, c)) continue;
+                const platform::Vector2 p = game->CellToScreen(Vec2(r, c));
+                app->Log("cell " + std::to_string(r) + "," + std::to_string(c) + " kind " +
+                         std::to_string(tile->index) + " at " + std::to_string(std::lround(p.x)) + "," +
+                         std::to_string(std::lround(p.y)));
+            }
+        }
+    }
+    const std::optional<Vec2> now = game->typeAction->pos1;
+    if (now != selected) {
+        selected = now;
+        app->Log(now ? "selected cell " + std::to_string(now->R) + "," + std::to_string(now->C) : "selection cleared");
+    }
+}
+
+}  // namespace pawpath
