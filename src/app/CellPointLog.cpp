@@ -13,6 +13,12 @@
 
 namespace pawpath {
 
+namespace {
+
+std::string Name(const Vec2& cell) { return std::to_string(cell.R) + "," + std::to_string(cell.C); }
+
+}  // namespace
+
 void CellPointLog::Update() {
     platform::Scene& scene = GetScene();
     platform::ApplicationService* app = scene.services.application;
@@ -26,7 +32,7 @@ void CellPointLog::Update() {
                 const Tile* tile = game->cubeCreater->listTileScript(r, c);
                 if (!tile || !rules.map(r, c)) continue;
                 const platform::Vector2 p = game->CellToScreen(Vec2(r, c));
-                app->Log("cell " + std::to_string(r) + "," + std::to_string(c) + " kind " +
+                app->Log("cell " + Name(Vec2(r, c)) + " kind " +
                          std::to_string(tile->index) + " at " + std::to_string(std::lround(p.x)) + "," +
                          std::to_string(std::lround(p.y)));
             }
@@ -35,7 +41,12 @@ void CellPointLog::Update() {
     const std::optional<Vec2> now = game->typeAction->pos1;
     if (now != selected) {
         selected = now;
-        app->Log(now ? "selected cell " + std::to_string(now->R) + "," + std::to_string(now->C) : "selection cleared");
+        app->Log(now ? "selected cell " + Name(*now) : "selection cleared");
+    }
+    const std::optional<Vec2> hint = game->typeAction->found0;
+    if (hint != hinted) {
+        hinted = hint;
+        if (hint) app->Log("hint shown on cells " + Name(*hint) + " and " + Name(*game->typeAction->found1));
     }
 }
 

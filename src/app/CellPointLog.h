@@ -1,6 +1,6 @@
 // The program's --log-cells aid for scripts that drive a real window: where
-// each cell shows on the screen, and which cell is selected, as log lines,
-// so a script can click a tile and see that the game took the click.
+// each cell shows on the screen, which cell is selected and where a hint
+// shows, as log lines, so a script can click a tile and see the game take it.
 #pragma once
 
 #include <optional>
@@ -23,6 +23,7 @@ private:
     // Logged again whenever the screen changes size, since every point moves.
     std::optional<platform::Vector2> loggedFor;
     std::optional<Vec2> selected;
+    std::optional<Vec2> hinted;
 };
 
 }  // namespace pawpath

@@ -85,9 +85,12 @@ Vector2 FaceCentre(const PixelRect& face) { return {face.x + face.width * 0.5f, 
 // two markers from the interface sheet. False, with `error`, when any of it
 // cannot be used; the caller then replaces all of it, so the board never
 // mixes two styles of card.
+// `reading` names the description file being read, for a field of the wrong
+// type that nlohmann reports by throwing.
 bool LoadArt(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
-             GameAssets& assets, std::string& error) {
+             GameAssets& assets, std::string& reading, std::string& error) {
     const std::string tilesJson = folder + "/tiles" + suffix + ".json";
+    reading = tilesJson;
     const std::optional<nlohmann::json> tiles = ReadJson(tilesJson, error);
     if (!tiles) return false;
     for (const char* field : {"tiles", "face", "picture", "blank"}) {
@@ -143,6 +146,7 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     assets.cardFace = face;
 
     const std::string uiJson = folder + "/ui" + suffix + ".json";
+    reading = uiJson;
     const std::optional<nlohmann::json> ui = ReadJson(uiJson, error);
     if (!ui) return false;
     if (!ui->contains("sprites") || !(*ui)["sprites"].is_object()) {
@@ -190,12 +194,13 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
     const std::string suffix = highDensity ? "@2x" : "";
     GameAssets assets;
     std::string error;
+    std::string reading;
     bool artRead = false;
     try {
-        artRead = LoadArt(images, folder, suffix, assets, error);
+        artRead = LoadArt(images, folder, suffix, assets, reading, error);
     } catch (const nlohmann::json::exception& e) {
         // A field of the wrong type: the file is as unusable as a missing one.
-        error = folder + "/tiles" + suffix + ".json or ui" + suffix + ".json: " + e.what();
+        error = reading + ": " + e.what();
     }
     if (!artRead) {
         problems.push_back(error + "; the board uses plain stand-in cards");
