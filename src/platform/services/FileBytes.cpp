@@ -74,8 +74,14 @@ bool FileBytes::WriteAtomically(const std::string& path, std::span<const std::ui
     const std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    const std::string temp =
-        tempPath.empty() ? (folder / ("." + target.filename().string() + ".tmp")).string() : tempPath;
+    std::string temp = tempPath;
+    if (temp.empty()) {
+        // Appended piece by piece: g++ 12 at -O3 warns falsely about "." + name.
+        std::string hidden = ".";
+        hidden += target.filename().string();
+        hidden += ".tmp";
+        temp = (folder / hidden).string();
+    }
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = ErrnoText("create temporary file " + temp);
