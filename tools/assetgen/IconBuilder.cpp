@@ -6,7 +6,7 @@
 #include "ImageResampler.h"
 #include "Painter.h"
 #include "TileSheetBuilder.h"
-#include "platform/sdl/art/PngFile.h"
+#include "platform/render/PngCodec.h"
 
 namespace pawpath::assetgen {
 
@@ -45,7 +45,7 @@ void IconBuilder::Write(const FloatImage& emoji, const std::string& folder) cons
     for (int size : kSizes) {
         const std::string path = folder + "/icon-" + std::to_string(size) + ".png";
         std::string error;
-        if (!platform::PngFile::Save(Paint(emoji, size).ToPixels(), path, &error)) throw std::runtime_error(error);
+        if (!platform::PngCodec::WriteFile(Paint(emoji, size).ToPixels(), path, &error)) throw std::runtime_error(error);
     }
 }
 

@@ -20,7 +20,7 @@
 #include "TileSheetBuilder.h"
 #include "WavFile.h"
 #include "platform/sdl/art/EmojiFont.h"
-#include "platform/sdl/art/PngFile.h"
+#include "platform/render/PngCodec.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
             jobs.emplace_back(name, [&, name = std::string(name), w = w, h = h] {
                 std::string error;
                 const std::string path = options.out + "/" + name + ".png";
-                if (!platform::PngFile::Save(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
+                if (!platform::PngCodec::WriteFile(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
                     throw std::runtime_error(error);
                 }
             });
