@@ -50,6 +50,12 @@ foreach(t ${_pawpath_app_tests})
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
   set_tests_properties(app.${t} PROPERTIES TIMEOUT 300)
 endforeach()
+# Memcheck and the sanitizers cannot share a process.
+if(NOT PAWPATH_SANITIZE)
+  add_test(NAME app.memcheck
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/memcheck.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/memcheck)
+  set_tests_properties(app.memcheck PROPERTIES TIMEOUT 300)
+endif()
 # Two tests start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
 set_tests_properties(app.window_input app.disk_audio PROPERTIES RESOURCE_LOCK xvfb)
