@@ -16,6 +16,9 @@ namespace pawpath::platform {
 
 namespace {
 
+// What the store does once the file has been moved aside.
+const std::string startFresh = "starting from defaults";
+
 std::string ErrnoText(const char* step) {
     return std::string(step) + ": " + std::strerror(errno);
 }
@@ -112,27 +115,27 @@ void FilePreferenceStore::Load() {
         // No file yet, or no folder (already reported).
         if (errno == ENOENT || errno == ENOTDIR) return;
         // There but out of reach: moved aside so that no save writes over it.
-        SetAside(filePath, ErrnoText("cannot be looked at"), "starting from defaults");
+        SetAside(filePath, ErrnoText("cannot be looked at"), startFresh);
         return;
     }
     if (!S_ISREG(st.st_mode)) {
-        SetAside(filePath, std::string("is ") + KindOfEntry(st.st_mode), "starting from defaults");
+        SetAside(filePath, std::string("is ") + KindOfEntry(st.st_mode), startFresh);
         return;
     }
     if (static_cast<std::size_t>(st.st_size) > maxFileBytes) {
-        SetAside(filePath, "is larger than " + std::to_string(maxFileBytes) + " bytes", "starting from defaults");
+        SetAside(filePath, "is larger than " + std::to_string(maxFileBytes) + " bytes", startFresh);
         return;
     }
     // Non-blocking as well, in case a pipe took the file's place since the look.
     const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return;
-        SetAside(filePath, ErrnoText("cannot be opened"), "starting from defaults");
+        SetAside(filePath, ErrnoText("cannot be opened"), startFresh);
         return;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        SetAside(filePath, "changed into something other than a file while being opened", "starting from defaults");
+        SetAside(filePath, "changed into something other than a file while being opened", startFresh);
         return;
     }
     std::string text;
@@ -144,7 +147,7 @@ void FilePreferenceStore::Load() {
         if (n < 0) {
             const std::string why = ErrnoText("cannot be read");
             ::close(fd);
-            SetAside(filePath, why, "starting from defaults");
+            SetAside(filePath, why, startFresh);
             return;
         }
         if (n == 0) break;
@@ -152,13 +155,13 @@ void FilePreferenceStore::Load() {
     }
     ::close(fd);
     if (text.size() > maxFileBytes) {
-        SetAside(filePath, "is larger than " + std::to_string(maxFileBytes) + " bytes", "starting from defaults");
+        SetAside(filePath, "is larger than " + std::to_string(maxFileBytes) + " bytes", startFresh);
         return;
     }
 
     const PreferenceFileParser::Result parsed = PreferenceFileParser::Parse(text);
     if (!parsed.error.empty()) {
-        SetAside(filePath, "is damaged (" + parsed.error + ")", "starting from defaults");
+        SetAside(filePath, "is damaged (" + parsed.error + ")", startFresh);
         return;
     }
     if (parsed.droppedCount > 0) {

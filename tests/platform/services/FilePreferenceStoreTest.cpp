@@ -270,6 +270,21 @@ TEST(FilePreferenceStore, ASecondDamagedFileNeverReplacesTheFirstKeptAside) {
     EXPECT_TRUE(log.Has("damaged-2"));
 }
 
+// Every write goes through the one temporary name, so a folder there would
+// stop them all.
+TEST(FilePreferenceStore, AFolderUnderTheTemporaryNameIsMovedOutOfTheWay) {
+    TempFolder dir("prefs");
+    fs::create_directory(dir / ".preferences.json.tmp");
+    LogCapture log;
+    FilePreferenceStore store(dir.Path(), log.Sink());
+    store.SetInt("level", 2);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Has("kept it as " + (dir / ".preferences.json.tmp.damaged-1")));
+    EXPECT_TRUE(fs::is_directory(dir / ".preferences.json.tmp.damaged-1"));
+    EXPECT_EQ(FilePreferenceStore(dir.Path(), nullptr).GetInt("level"), 2);
+}
+
 // Root writes anywhere whatever the folder's mode says; the test takes an
 // ordinary user's identity while the folder is read-only so that the mode holds.
 class ReadOnlyFolder {
