@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libpng-dev
   fonts-noto-color-emoji fonts-dejavu-core
   xvfb xauth xdotool imagemagick x11-apps sox
+  help2man desktop-file-utils dpkg-dev file man-db
   clang libclang-rt-14-dev
 )
 

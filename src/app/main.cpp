@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetSearch.h"
 #include "app/CommandLine.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -47,9 +48,12 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.dataDir = options.dataDir;
-    config.assetDir = PAWPATH_BUILD_ASSET_DIR;
+    const pawpath::AssetSearchResult assetSearch =
+        pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
+    config.assetDir = assetSearch.folder.string();
     config.startTime = startTime;
     pawpath::platform::SdlPlatform platform(config);
+    for (const std::string& line : assetSearch.LogLines()) platform.GetApplication().Log(line);
     if (!platform.Start()) return 1;
 
     int status = 0;

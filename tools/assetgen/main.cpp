@@ -13,6 +13,7 @@
 #include "AnimalList.h"
 #include "BackdropPainter.h"
 #include "FloatImage.h"
+#include "IconBuilder.h"
 #include "InterfaceArtBuilder.h"
 #include "Palette.h"
 #include "SoundSynth.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
                 }
             });
         }
+        // Kind 0 is on every level's board, so the icon shows an animal players know.
+        jobs.emplace_back("icons", [&] { IconBuilder(palette).Write(pictures.front(), options.out); });
         jobs.emplace_back("sounds", [&] {
             int sampleRate = 44100;
             for (const SoundRecipe& recipe : SoundSynth::Load(options.recipes + "/sounds.json", sampleRate)) {

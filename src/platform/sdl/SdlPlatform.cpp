@@ -147,15 +147,6 @@ bool SdlPlatform::Start() {
     IMG_Init(IMG_INIT_PNG);
 
     if (!s.ResolveDataDir()) return false;
-    // An installed program keeps its assets beside itself; the build tree's
-    // folder is the fallback for a program run where it was built.
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(beside / "tiles.json", ec)) s.config.assetDir = beside.string();
-    }
-    app.Log("assets: " + s.config.assetDir);
 
     if (s.config.headless) {
         s.display = SdlDisplay::OpenOffscreen(s.config.width, s.config.height, app);
