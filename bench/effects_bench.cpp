@@ -1,97 +1,73 @@
-// The cost of a frame of the playable scene on the headless backend while a
-// removed pair bursts: two bursts of nine pieces in flight, with and without
-// building the frame's draw list; and the cost of showing a pair's bursts.
+// What the tweens cost: a frame with a whole board of tiles in the middle of
+// their wave (a move and a scale each), and the start of such a wave. The
+// steady frame must allocate nothing.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "effects/EffectControl.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "support/CountingAllocator.h"
 
-#include <cstddef>
-
-#include "board/CuberCreater.h"
-#include "board/Tile.h"
-#include "effects/BoomControl.h"
-#include "effects/OrangeMest.h"
-#include "platform/GameObject.h"
-#include "platform/headless/HeadlessHarness.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/SpriteRenderer.h"
-#include "scene/GameAssetLoader.h"
-#include "scene/GameScene.h"
-
 using namespace pawpath;
+using namespace pawpath::platform;
 
 namespace {
 
-struct BurstScene {
-    BurstScene() {
-        h.screen.SetSize(1280, 720);
-        h.scene.random.Seed(9);
-        game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
-        game.StartLevel(5);
-        h.StepFrames(2);
-    }
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kTiles = 144;
 
-    // Two bursts over two tiles' pictures, slowed down so that their pieces
-    // are still flying after any number of frames.
-    bool StartBursts() {
-        BoomControl& pool = *BoomControl::Main();
-        for (platform::GameObject* boom : pool.listBoom) boom->GetComponent<OrangeMest>()->duration = 1e6f;
-        const Tile& a = *game.cubeCreater->listTileScript(3, 3);
-        const Tile& b = *game.cubeCreater->listTileScript(9, 6);
-        pool.ShowBoom(*a.render, *b.render);
-        h.StepFrames(2);
-        return h.scene.GetRoutines().RunningCount() == 20;
-    }
+struct Host : Component {};
 
-    platform::HeadlessHarness h;
-    GameScene game;
-    platform::DrawList list;
+struct Board {
+    Board() {
+        host = &scene.CreateObject("host").AddComponent<Host>();
+        for (int i = 0; i < kTiles; ++i) tiles.push_back(&scene.CreateObject("tile"));
+        scene.Step(kFrame);
+    }
+    void StartWave(float seconds) {
+        for (GameObject* tile : tiles) {
+            host->StartCoroutine(EffectControl::MoveLocal(*tile, {1, 2, 0}, seconds));
+            host->StartCoroutine(EffectControl::Scale(tile->transform, {1.2f, 1.2f, 1.0f}, seconds));
+        }
+    }
+    Scene scene;
+    Host* host = nullptr;
+    std::vector<GameObject*> tiles;
 };
 
-void Report(benchmark::State& state, std::size_t allocationsBefore) {
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+// One frame in which 288 tweens step; they last far longer than the run.
+void BM_FrameOfTileWave(benchmark::State& state) {
+    Board board;
+    board.StartWave(1e6f);
+    board.scene.Step(kFrame);
+    const std::size_t before = bench::allocationCount;
+    for (auto _ : state) board.scene.Step(kFrame);
+    const std::size_t allocations = bench::allocationCount - before;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    if (board.scene.GetRoutines().RunningCount() != 2u * kTiles) state.SkipWithError("tweens ended early");
+    if (allocations != 0) state.SkipWithError("a tween step allocated");
 }
+BENCHMARK(BM_FrameOfTileWave)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-void FrameWithTwoBursts(benchmark::State& state) {
-    BurstScene s;
-    if (!s.StartBursts()) state.SkipWithError("the bursts are not in flight");
-    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
-    for (auto _ : state) s.h.StepFrame();
-    Report(state, allocationsBefore);
-}
-BENCHMARK(FrameWithTwoBursts)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void FrameWithTwoBurstsAndDrawList(benchmark::State& state) {
-    BurstScene s;
-    if (!s.StartBursts()) state.SkipWithError("the bursts are not in flight");
-    s.list.Build(s.h.scene);  // the list's storage grows once, as in play
-    const std::size_t allocationsBefore = pawpath::bench::allocationCount;
+// Starting the 288 tweens of a wave, each running its first step; the old
+// wave is taken over, so claims never pile up.
+void BM_StartTileWave(benchmark::State& state) {
+    Board board;
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        s.h.StepFrame();
-        s.list.Build(s.h.scene);
-        benchmark::DoNotOptimize(s.list.Meshes().data());
-    }
-    Report(state, allocationsBefore);
-    if (s.list.Meshes().size() < 18) state.SkipWithError("the pieces are not drawn");
-}
-BENCHMARK(FrameWithTwoBurstsAndDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Starting a pair's two bursts from the pool: twenty routines begin.
-void ShowPairOfBursts(benchmark::State& state) {
-    BurstScene s;
-    BoomControl& pool = *BoomControl::Main();
-    const Tile& a = *s.game.cubeCreater->listTileScript(3, 3);
-    const Tile& b = *s.game.cubeCreater->listTileScript(9, 6);
-    for (auto _ : state) {
-        pool.ShowBoom(*a.render, *b.render);
+        const std::size_t before = bench::allocationCount;
+        board.StartWave(0.5f);
+        allocations += bench::allocationCount - before;
         state.PauseTiming();
-        s.h.StepSeconds(1.0);  // both back at rest before the next pair
+        board.scene.Step(kFrame);  // the taken-over tweens leave the scheduler
         state.ResumeTiming();
     }
-    if (pool.CreatedCount() > 4) state.SkipWithError("the pool grew");
+    state.counters["allocs/tween"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * 2 * kTiles);
 }
-BENCHMARK(ShowPairOfBursts)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_StartTileWave)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 
