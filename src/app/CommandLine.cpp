@@ -125,6 +125,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = static_cast<int>(level);
+        } else if (name == "--no-ads") {
+            if (!noValue()) return result;
+            o.noAds = true;
         } else if (name == "--demo") {
             if (!noValue()) return result;
             o.demo = true;
@@ -155,6 +158,7 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --seed N             seed the random numbers so a run can be repeated\n"
            "  --level L            start playing level L (default 1)\n"
            "  --demo               show the art and sound check instead of the game\n"
+           "  --no-ads             play with an ad network that never fills: no ad shows\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"

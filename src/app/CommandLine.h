@@ -19,6 +19,7 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     int level = 1;                        // the level the game starts on
     bool demo = false;                    // the art and sound check instead of the game
+    bool noAds = false;                   // an ad network that never fills
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/ApplicationService.h"
+#include "scene/AdsAssembly.h"
 #include "scene/DemoScene.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
                 services.application->Log("assets: " + error + "; playing with plain stand-ins");
                 assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);
             }
+            pawpath::AdsAssembly::MakeLocalAdService(scene, options.noAds, options.headless);
             pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets);
             scene.CreateObject("shortcuts").AddComponent<pawpath::HintShortcut>().game = &game;
             game.StartLevel(options.level);
