@@ -45,7 +45,7 @@ public:
     double autoCloseSeconds = 0.0;  // 0: an interstitial stays until the player closes it
     int canvasSortingOrder = 1000;
     std::vector<Sprite> pictures;   // the animals the ads show; none: a plain card
-    std::string bannerLine = "Pawpath: join two equal animals";
+    std::string bannerLine = "Join two equal animals!";
     std::string interstitialLine = "Every animal has a twin. Find them all before the time runs out!";
 
     // Failures on demand: the next `count` loads, every load, or a share of
@@ -65,6 +65,9 @@ public:
     PixelRect GetCloseButtonScreenRect() const;
     const LocalBannerView* GetBannerOnScreen() const { return bannerOnScreen; }
     const std::string& GetAppId() const { return appId; }
+    // The test devices of the last request of each kind.
+    const std::vector<std::string>& GetLastBannerTestDevices() const { return lastBannerTestDevices; }
+    const std::vector<std::string>& GetLastInterstitialTestDevices() const { return lastInterstitialTestDevices; }
 
     // AdService.
     void Initialize(const std::string& appId) override;
@@ -99,6 +102,8 @@ private:
 
     Counters counters;
     std::string appId;
+    std::vector<std::string> lastBannerTestDevices;
+    std::vector<std::string> lastInterstitialTestDevices;
     std::vector<LocalAdState*> live;
     std::vector<std::pair<LocalAdState*, std::uint64_t>> deliveryScratch;  // kept: a frame allocates nothing
     std::uint64_t nextSerial = 0;

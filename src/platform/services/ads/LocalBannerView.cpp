@@ -9,9 +9,11 @@ LocalBannerView::LocalBannerView(LocalAdService& service, AdSize size, AdPositio
     state.banner = this;
 }
 
-void LocalBannerView::LoadAd(const AdRequest&) {
+void LocalBannerView::LoadAd(const AdRequest& request) {
     state.BeginLoad();
-    if (state.service) state.service->OnBannerChanged();
+    if (!state.service) return;
+    state.service->lastBannerTestDevices = request.testDevices;
+    state.service->OnBannerChanged();
 }
 
 void LocalBannerView::Show() {

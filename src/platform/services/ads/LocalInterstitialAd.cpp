@@ -10,7 +10,10 @@ LocalInterstitialAd::~LocalInterstitialAd() {
     if (showing && state.service) state.service->OnInterstitialGone(*this);
 }
 
-void LocalInterstitialAd::LoadAd(const AdRequest&) { state.BeginLoad(); }
+void LocalInterstitialAd::LoadAd(const AdRequest& request) {
+    state.BeginLoad();
+    if (state.service) state.service->lastInterstitialTestDevices = request.testDevices;
+}
 
 void LocalInterstitialAd::Show() {
     if (!state.loaded || showing || !state.service) return;
