@@ -197,6 +197,7 @@ void LocalAdService::OnInterstitialShown(LocalInterstitialAd& ad) {
     if (cardPicture) {
         cardPicture->sprite = ad.GetState().picture;
         cardPicture->enabled = cardPicture->sprite.IsValid();
+        LayOut();
     }
     if (interstitialPanel) interstitialPanel->SetActive(true);
 }
@@ -316,7 +317,9 @@ void LocalAdService::LayOut() {
     cardRect->sizeDelta = {cardWidth, cardHeight};
     cardRect->anchoredPosition = {safe.x + safe.width * 0.5f - screen.x * 0.5f,
                                   screen.y * 0.5f - (safe.y + safe.height * 0.5f)};
-    const float picture = std::min(cardWidth * 0.6f, cardHeight * 0.5f);
+    // Tile pictures are small: past three times their own size they only blur.
+    float picture = std::min(cardWidth * 0.6f, cardHeight * 0.5f);
+    if (cardPicture->sprite.IsValid()) picture = std::min(picture, 3.0f * cardPicture->sprite.rect.width);
     cardPictureRect->anchorMin = {0.5f, 0.58f};
     cardPictureRect->anchorMax = {0.5f, 0.58f};
     cardPictureRect->sizeDelta = {picture, picture};
