@@ -52,6 +52,7 @@ void FrameAtRest(benchmark::State& state, bool bannerUp) {
     if (bannerUp) AdsController::Instance()->ShowBanner();
     else AdsController::Instance()->HideBanner();
     t.h.StepFrames(2);
+    t.list.Build(t.h.scene);  // the list's buffers grow here, not in the timed frames
     auto* network = dynamic_cast<platform::LocalAdService*>(t.h.scene.services.ads);
     if (!network || network->IsBannerOnScreen() != bannerUp) state.SkipWithError("banner not as asked");
     const std::size_t allocationsBefore = pawpath::bench::allocationCount;
@@ -59,11 +60,13 @@ void FrameAtRest(benchmark::State& state, bool bannerUp) {
         t.h.StepFrame();
         t.list.Build(t.h.scene);
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+    const auto allocations = static_cast<double>(pawpath::bench::allocationCount - allocationsBefore);
+    state.counters["allocs_per_frame"] = allocations / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(FrameAtRest, banner_up, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(FrameAtRest, banner_hidden, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FrameAtRest, banner_up, true)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FrameAtRest, banner_hidden, false)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -49,9 +49,9 @@ platform::Rect AdsAssembly::BoardArea(const CuberCreater& board) {
             }
             const platform::Matrix4 toWorld = (card ? card->GetTransform() : tile->GetTransform()).GetLocalToWorld();
             const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
-            for (const platform::Vector3 corner : {platform::Vector3(left, bottom), platform::Vector3(left + size.x, bottom),
-                                                   platform::Vector3(left, bottom + size.y),
-                                                   platform::Vector3(left + size.x, bottom + size.y)}) {
+            const float right = left + size.x, top = bottom + size.y;
+            for (const platform::Vector3 corner : {platform::Vector3(left, bottom), platform::Vector3(right, bottom),
+                                                   platform::Vector3(left, top), platform::Vector3(right, top)}) {
                 const platform::Vector3 w = toWorld.MultiplyPoint(corner);
                 minX = std::min(minX, w.x);
                 maxX = std::max(maxX, w.x);

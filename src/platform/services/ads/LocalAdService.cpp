@@ -208,15 +208,21 @@ void LocalAdService::OnInterstitialGone(LocalInterstitialAd& ad) {
     if (interstitialPanel) interstitialPanel->SetActive(false);
 }
 
-bool LocalAdService::IsBannerOnScreen() const { return bannerOnScreen != nullptr && bannerPanel && bannerPanel->IsActiveInHierarchy(); }
+bool LocalAdService::IsBannerOnScreen() const {
+    return bannerOnScreen != nullptr && bannerPanel && bannerPanel->IsActiveInHierarchy();
+}
 
-PixelRect LocalAdService::GetBannerScreenRect() const { return bannerRect ? bannerRect->GetScreenRect() : PixelRect{}; }
+PixelRect LocalAdService::GetBannerScreenRect() const {
+    return bannerRect ? bannerRect->GetScreenRect() : PixelRect{};
+}
 
 bool LocalAdService::IsInterstitialOnScreen() const {
     return interstitialOnScreen != nullptr && interstitialPanel && interstitialPanel->IsActiveInHierarchy();
 }
 
-PixelRect LocalAdService::GetCloseButtonScreenRect() const { return closeRect ? closeRect->GetScreenRect() : PixelRect{}; }
+PixelRect LocalAdService::GetCloseButtonScreenRect() const {
+    return closeRect ? closeRect->GetScreenRect() : PixelRect{};
+}
 
 void LocalAdService::Awake() { BuildOverlay(); }
 

@@ -71,7 +71,8 @@ public:
 
     // AdService.
     void Initialize(const std::string& appId) override;
-    std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                 AdPosition position) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
     AdSize GetAnchoredAdaptiveBannerSize(ScreenOrientation orientation, int width) const override;
     float GetDeviceScale() const override;
