@@ -20,6 +20,7 @@ struct ProgramOptions {
     int level = 1;                        // the level the game starts on
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
+    bool noAds = false;                   // an ad network that never fills
     bool showHelp = false;
     bool showVersion = false;
 };

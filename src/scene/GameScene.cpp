@@ -18,6 +18,7 @@
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
+#include "scene/AdsAssembly.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -143,6 +144,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction->PreLoad();
     game.typeAction->Reset();
     game.faceCrt->Reset();
+    AdsAssembly::Build(game, assets);
     return game;
 }
 
