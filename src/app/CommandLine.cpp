@@ -125,6 +125,15 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = static_cast<int>(level);
+            o.levelGiven = true;
+        } else if (name == "--level-seconds") {
+            if (!value(v)) return result;
+            std::uint64_t limit = 0;
+            if (!ParseInteger(v, limit) || limit < 1 || limit > 100000) {
+                result.error = "--level-seconds wants a whole number of seconds from 1, not '" + v + "'";
+                return result;
+            }
+            o.levelSeconds = static_cast<double>(limit);
         } else if (name == "--demo") {
             if (!noValue()) return result;
             o.demo = true;
@@ -153,7 +162,10 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --data-dir DIR       keep settings and saved games in DIR\n"
            "                       (default: the user's data folder for the game)\n"
            "  --seed N             seed the random numbers so a run can be repeated\n"
-           "  --level L            start playing level L (default 1)\n"
+           "  --level L            start playing level L at once (without it the game\n"
+           "                       starts at the level select screen, or continues\n"
+           "                       the saved game)\n"
+           "  --level-seconds S    give every level S seconds, to try the end of a level\n"
            "  --demo               show the art and sound check instead of the game\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"

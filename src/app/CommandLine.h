@@ -17,7 +17,9 @@ struct ProgramOptions {
     int height = 720;
     std::string dataDir;                  // empty: the platform's own folder
     std::optional<std::uint64_t> seed;
-    int level = 1;                        // the level the game starts on
+    int level = 1;                        // the level the game starts on, when levelGiven
+    bool levelGiven = false;              // otherwise the game starts as it does for a player
+    double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     bool demo = false;                    // the art and sound check instead of the game
     bool showHelp = false;
     bool showVersion = false;

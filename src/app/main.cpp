@@ -14,6 +14,7 @@
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
+#include "flow/InGameScript.h"
 
 #ifndef PAWPATH_VERSION
 #define PAWPATH_VERSION "0.0.0"
@@ -74,11 +75,16 @@ int main(int argc, char** argv) {
                 services.application->Log("assets: " + error + "; playing with plain stand-ins");
                 assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);
             }
-            pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets);
+            pawpath::GameTuning tuning;
+            tuning.levelTimeLimit = static_cast<float>(options.levelSeconds);
+            pawpath::GameScene game =
+                pawpath::GameScene::Build(scene, *assets, tuning, options.levelGiven ? options.level : 0);
             scene.CreateObject("shortcuts").AddComponent<pawpath::HintShortcut>().game = &game;
-            game.StartLevel(options.level);
-            services.application->Log("game: level " + std::to_string(options.level));
+            if (options.levelGiven) services.application->Log("game: level " + std::to_string(options.level));
             platform.Run(scene, options.seconds);
+            // Closing the window is how a desktop player quits: a level in
+            // play is kept as the quit question keeps it.
+            if (platform.WasClosedByPlayer()) game.inGameScript->SaveForClose();
         }
         if (!options.screenshotPath.empty() && !platform.SaveScreenshot(scene, options.screenshotPath)) status = 1;
     }

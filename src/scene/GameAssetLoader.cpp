@@ -131,6 +131,10 @@ std::optional<GameAssets> GameAssetLoader::Load(const platform::ImageService& im
         return std::nullopt;
     }
 
+    for (const auto& [name, entry] : (*ui)["sprites"].items()) {
+        assets.interfaceSprites[name] = Sprite(uiSheet, RectOf(entry), {0.5f, 0.5f}, uiPpu);
+    }
+
     // The backdrop only dresses the scene: without it the camera's colour shows.
     if (const std::shared_ptr<Texture> backdrop = ReadTexture(images, folder + "/backdrop.png")) {
         const PixelRect whole{0, 0, static_cast<float>(backdrop->Width()), static_cast<float>(backdrop->Height())};

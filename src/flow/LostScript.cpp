@@ -1,0 +1,43 @@
+#include "flow/LostScript.h"
+
+#include "flow/InGameScript.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainObjControl.h"
+#include "flow/MainState.h"
+#include "platform/GameObject.h"
+#include "rules/TypeAction.h"
+#include "services/AdsCalls.h"
+#include "services/MainAudio.h"
+#include "services/TypeAudio.h"
+
+namespace pawpath {
+
+void LostScript::GameOver() {
+    if (MainState::state != MainState::State::Ingame) return;
+    MainState::state = MainState::State::GameOver;
+    MainState::allowButton = false;
+    AdsCalls::Get().ShowInterstitialDelay(0.3f);
+    AdsCalls::Get().ShowBanner();
+    SetActive(true);
+    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundLose);
+    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->typeAction) {
+        holder->typeAction->isGameOver = true;
+    }
+    if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->inGameScript) canvas->inGameScript->CheckCloseAskPanel();
+}
+
+void LostScript::TryAgainButton() {
+    // As on the win panel, the start sets the state itself.
+    MainCanvas::Main()->Reset(true, false);
+}
+
+void LostScript::HomeButton() {
+    MainCanvas::Main()->Reset(false, false);
+    MainState::state = MainState::State::Select;
+}
+
+void LostScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
+
+bool LostScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
+
+}  // namespace pawpath
