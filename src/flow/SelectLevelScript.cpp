@@ -71,7 +71,8 @@ void SelectLevelScript::ResetContentTable() {
                                  : entry.open      ? platform::Color::FromBytes(60, 130, 220)
                                                    : platform::Color::FromBytes(130, 130, 140);
         }
-        entry.label->color = entry.open ? platform::Color::White() : platform::Color{1.0f, 1.0f, 1.0f, 0.45f};
+        // A locked button shows its lock, not a number under it.
+        entry.label->enabled = entry.open;
     }
 }
 
