@@ -4,7 +4,10 @@
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
+#include "persistence/Settings.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/services/ApplicationService.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
 #include "services/MainAudio.h"
@@ -24,6 +27,7 @@ void LostScript::GameOver() {
         holder->typeAction->isGameOver = true;
     }
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->inGameScript) canvas->inGameScript->CheckCloseAskPanel();
+    if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(Settings::GetLevel()) + " lost");
 }
 
 void LostScript::TryAgainButton() {

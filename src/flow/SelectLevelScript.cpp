@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -99,6 +100,7 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
     MainState::allowButton = true;
     AdsCalls::Get().HideBanner();
     SetActive(false);
+    if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " started");
     // Last: its first check runs at once, and a saved time at the limit loses
     // the level there. Nothing after it may open the taps or hide the banner
     // again under the lose panel.

@@ -11,6 +11,8 @@
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/ui/Text.h"
 #include "services/AdsCalls.h"
 #include "services/MainAudio.h"
@@ -48,6 +50,7 @@ void WinScript::GameWin() {
     const int maxLevel = Settings::GetMaxLevel();
     if (level == maxLevel && maxLevel < Settings::kLastLevel) Settings::SetMaxLevel(maxLevel + 1);
     ShowTimes(level, seconds);
+    if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " won");
 }
 
 void WinScript::ShowTimes(int level, int seconds) {
