@@ -1,7 +1,8 @@
 # A whole game in a real window: started with no level it shows the level
 # select screen; a click on level 1 starts it; with a five-second clock the
 # level is lost and the lose panel offers another try; Escape pauses; a
-# closed window keeps the game for the next start, which continues it.
+# closed window keeps the game for the next start, which continues it. Then
+# a saved game with one pair left is continued and won.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -48,4 +49,24 @@ SDL_AUDIODRIVER=dummy "$PROGRAM" --data-dir "$WORK/data" --seconds 2 --headless 
     > "$WORK/out2.txt" 2> "$WORK/log2.txt" || fail "the next start failed"
 grep -q "level 1 started" "$WORK/log2.txt" || { cat "$WORK/log2.txt" >&2; fail "the next start did not continue the saved level"; }
 grep -q "saved game not continued" "$WORK/log2.txt" && fail "the saved game was rejected"
+
+# A saved level 1 with one pair of kind 3 left, in cells (1, 1) and (1, 2).
+mkdir -p "$WORK/won"
+{
+    printf '{"level": 1, "maxlevel": 1, "loadsave": 1, "timesave": 35, "help": 2, "save": "3-3-'
+    for _ in $(seq 142); do printf 'x-'; done
+    printf '"}\n'
+} > "$WORK/won/preferences.json"
+SDL_AUDIODRIVER=dummy "$PROGRAM" --data-dir "$WORK/won" --seconds 60 > "$WORK/out3.txt" 2> "$WORK/log.txt" &
+APP_PID=$!
+wait_for_line "$WORK/log.txt" "level 1 started" 60
+win="$(window_id)"
+sleep 0.5
+xdotool mousemove --window "$win" 186 650 click 1
+sleep 0.3
+xdotool mousemove --window "$win" 186 584 click 1
+wait_for_line "$WORK/log.txt" "level 1 won" 30
+sleep 0.6
+shoot "$win" "$WORK/won.png"
+grep -q '"maxlevel": 2' "$WORK/won/preferences.json" || fail "the win did not open level 2"
 echo "ok"

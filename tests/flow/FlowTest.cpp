@@ -20,6 +20,7 @@
 #include "support/FlowGame.h"
 #include "scene/GameAssetLoader.h"
 #include "support/GameTestScene.h"
+#include "support/RecordingAds.h"
 
 namespace pawpath {
 namespace {
@@ -56,6 +57,42 @@ TEST(Flow, FirstStartOnAnEmptyStoreShowsTheLevelSelectWithOnlyLevelOneOpen) {
     EXPECT_EQ(g.game.inGameScript->levelText->text, "Level 1/150");
     EXPECT_EQ(store.GetInt("level", -1), 1);
     EXPECT_FLOAT_EQ(g.game.barScript->GetDuration(), 596.0f);
+}
+
+TEST(Flow, TheBannerShowsOverMenusAndPanelsAndHidesInPlay) {
+    RecordingAds ads;
+    platform::MemoryPreferenceStore store;
+    FlowGame g(store);
+    EXPECT_TRUE(ads.bannerShown);
+    g.PressLevel(1);
+    EXPECT_FALSE(ads.bannerShown);
+    g.game.inGameScript->Pause();
+    EXPECT_TRUE(ads.bannerShown);
+    g.game.pauseScript->UnPause();
+    EXPECT_FALSE(ads.bannerShown);
+    g.game.inGameScript->New();
+    EXPECT_TRUE(ads.bannerShown);
+    ads.calls.clear();
+    g.game.inGameScript->OKReplay();
+    EXPECT_EQ(ads.calls.front(), "ShowInterstitial");
+}
+
+// The win panel shows the time the level took and keeps the fewest seconds.
+TEST(Flow, TheBestTimeOfALevelIsKeptAndOnlyBeatenByAFasterWin) {
+    GameTestScene s;
+    const auto winAfter = [&s](double seconds) {
+        s.StartLevel(2);
+        LeaveOnePair(s);
+        s.h.StepSeconds(seconds);
+        s.TapPair({1, 1}, {1, 2});
+        s.h.StepSeconds(0.3);
+        return s.game.winScript->timeText->text;
+    };
+    EXPECT_EQ(winAfter(40.0), "Time 0:40  new best");
+    EXPECT_EQ(winAfter(70.0), "Time 1:10  best 0:40");
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 40);
+    EXPECT_EQ(winAfter(12.0), "Time 0:12  new best");
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 12);
 }
 
 TEST(Flow, LevelTimeFollowsTheLevelAndNeverDropsBelow200) {

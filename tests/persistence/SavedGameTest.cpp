@@ -11,6 +11,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "flow/InGameScript.h"
+#include "flow/LostScript.h"
 #include "flow/MainState.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/bar.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "support/FlowGame.h"
+#include "support/RecordingAds.h"
 
 namespace pawpath {
 namespace {
@@ -211,9 +213,12 @@ TEST(SavedGame, ASavedTimeAtTheLimitLosesAtOnceAndStaysLost) {
     store.SetInt("level", 100);
     store.SetString("save", FullBoardText(9));
     store.SetInt("timesave", 200);
+    RecordingAds ads;
     FlowGame g(store);
     EXPECT_EQ(MainState::state, State::GameOver);
     EXPECT_FALSE(MainState::allowButton);
+    EXPECT_TRUE(g.game.lostScript->IsShown());
+    EXPECT_TRUE(ads.bannerShown) << "the banner belongs over the lose panel";
     g.h->StepSeconds(1.0);
     EXPECT_EQ(MainState::state, State::GameOver);
     EXPECT_FALSE(MainState::allowButton);
