@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
+#include "platform/services/ScreenSize.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -40,9 +41,6 @@ void SelectLevelScript::Preload() {
         auto& rect = entry.object->AddComponent<platform::RectTransform>();
         rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
         rect.pivot = {0.0f, 1.0f};
-        const int column = (index - 1) % columns;
-        const int row = (index - 1) / columns;
-        rect.anchoredPosition = {static_cast<float>(column) * cellWidth, -static_cast<float>(row) * cellHeight};
         rect.sizeDelta = {cellWidth - 6.0f, cellHeight - 4.0f};
         entry.image = &entry.object->AddComponent<platform::Image>();
         entry.button = &entry.object->AddComponent<platform::Button>();
@@ -59,7 +57,24 @@ void SelectLevelScript::Preload() {
     }
 }
 
+void SelectLevelScript::LayOut() {
+    if (!content) return;
+    const platform::Vector2 screen = platform::GetScreenSize(GetScene());
+    const int perRow = screen.x >= screen.y ? columns : portraitColumns;
+    const int rows = (kLevelCount + perRow - 1) / perRow;
+    if (auto* area = content->GetComponent<platform::RectTransform>()) {
+        area->sizeDelta = {static_cast<float>(perRow) * cellWidth, static_cast<float>(rows) * cellHeight};
+    }
+    for (int index = 1; index <= static_cast<int>(levelButtons.size()); ++index) {
+        auto* rect = levelButtons[static_cast<std::size_t>(index - 1)].object->GetComponent<platform::RectTransform>();
+        const int column = (index - 1) % perRow;
+        const int row = (index - 1) / perRow;
+        rect->anchoredPosition = {static_cast<float>(column) * cellWidth, -static_cast<float>(row) * cellHeight};
+    }
+}
+
 void SelectLevelScript::ResetContentTable() {
+    LayOut();
     const int maxLevel = Settings::GetMaxLevel();
     for (int index = 1; index <= static_cast<int>(levelButtons.size()); ++index) {
         LevelButton& entry = levelButtons[static_cast<std::size_t>(index - 1)];

@@ -27,7 +27,8 @@ public:
     platform::Sprite openSprite;
     platform::Sprite currentSprite;
     platform::Sprite lockedSprite;
-    int columns = 15;
+    int columns = 15;          // on a wide screen; a tall one takes portraitColumns
+    int portraitColumns = 10;
     float cellWidth = 72.0f;   // interface units
     float cellHeight = 58.0f;
     int fontSize = 22;
@@ -67,6 +68,8 @@ private:
     };
 
     platform::Routine StartAfterPress(int index);
+    // Places the buttons in rows for the screen's current shape.
+    void LayOut();
 
     std::vector<LevelButton> levelButtons;
 };
