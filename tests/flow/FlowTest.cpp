@@ -236,6 +236,20 @@ TEST(Flow, AWinOrALossClosesAnOpenQuestionAndKeepsTheHudClosed) {
     }
 }
 
+// Whatever leads back to rest while paused, the next level must not start
+// frozen or with its buttons blocked.
+TEST(Flow, TheReturnToRestUndoesAPause) {
+    GameTestScene s;
+    s.StartLevel(3);
+    s.game.inGameScript->Pause();
+    s.game.mainCanvas->Reset(false, false);
+    EXPECT_FLOAT_EQ(s.h.scene.time.timeScale, 1.0f);
+    EXPECT_FALSE(s.game.pauseScript->IsShown());
+    EXPECT_FALSE(s.Rules().isPause);
+    EXPECT_FALSE(s.h.scene.Find("BlockBoard")->IsActiveSelf());
+    EXPECT_FALSE(s.h.scene.Find("BlockTop")->IsActiveSelf());
+}
+
 TEST(Flow, TheNewGameQuestionLeadsToTheLevelSelectWithTapsClosed) {
     GameTestScene s;
     s.StartLevel(4);

@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
+#include "support/DeadlockedBoard.h"
 #include "support/FlowGame.h"
 #include "support/RecordingAds.h"
 
@@ -205,6 +206,29 @@ TEST(SavedGame, ABadSaveStartsTheStoredLevelFreshWithALogLine) {
         EXPECT_EQ(g.game.inGameScript->GetFindInt(), 2) << what;
         EXPECT_EQ(store.GetInt("loadsave"), 0) << what;
     }
+}
+
+// A save taken in the quarter second before the test for a move can hold a
+// board with none: the restore runs that test once.
+TEST(SavedGame, ARestoredBoardWithNoMoveIsReshuffled) {
+    const Grid<int> kinds = MakeDeadlockedKinds(5);
+    ASSERT_TRUE(JoinablePairsOnFullBoard(kinds).empty());
+    std::string save;
+    for (int r = 1; r <= 16; ++r) {
+        for (int c = 1; c <= 9; ++c) save += std::to_string(kinds(r, c)) + "-";
+    }
+    platform::MemoryPreferenceStore store;
+    store.SetInt("loadsave", 1);
+    store.SetInt("level", 80);
+    store.SetString("save", save);
+    FlowGame g(store);
+    ASSERT_EQ(MainState::state, State::Ingame);
+    EXPECT_FALSE(g.Logged("saved game not continued"));
+    Grid<int> restored(18, 11, -1);
+    for (int r = 1; r <= 16; ++r) {
+        for (int c = 1; c <= 9; ++c) restored(r, c) = g.game.cubeCreater->listTileScript(r, c)->index;
+    }
+    EXPECT_FALSE(JoinablePairsOnFullBoard(restored).empty());
 }
 
 TEST(SavedGame, ASavedTimeAtTheLimitLosesAtOnceAndStaysLost) {
