@@ -15,16 +15,13 @@
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
 namespace {
 
-void PlayClick() {
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
-}
+void PlayClick() { PlaySound(TypeAudio::SoundClick); }
 
 bool Shown(const platform::GameObject* panel) { return panel && panel->IsActiveSelf(); }
 

@@ -10,8 +10,7 @@
 #include "platform/services/ApplicationService.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
@@ -22,7 +21,7 @@ void LostScript::GameOver() {
     AdsCalls::Get().ShowInterstitialDelay(0.3f);
     AdsCalls::Get().ShowBanner();
     SetActive(true);
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundLose);
+    PlaySound(TypeAudio::SoundLose);
     if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->typeAction) {
         holder->typeAction->isGameOver = true;
     }

@@ -24,7 +24,11 @@ namespace pawpath {
 MainCanvas* MainCanvas::mainCanvas = nullptr;
 
 MainCanvas::~MainCanvas() {
-    if (mainCanvas == this) mainCanvas = nullptr;
+    if (mainCanvas != this) return;
+    mainCanvas = nullptr;
+    // The settings were bound to this scene's store and log; neither
+    // outlives the scene.
+    Settings::Bind(nullptr);
 }
 
 void MainCanvas::Awake() { mainCanvas = this; }

@@ -6,16 +6,13 @@
 #include "platform/Time.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
 namespace {
 
-void PlayClick() {
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
-}
+void PlayClick() { PlaySound(TypeAudio::SoundClick); }
 
 }  // namespace
 

@@ -21,8 +21,7 @@
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
@@ -125,7 +124,7 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
 void SelectLevelScript::LevelPressed(int index) {
     if (isSelected || !IsLevelOpen(index) || !IsShown()) return;
     isSelected = true;
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
+    PlaySound(TypeAudio::SoundClick);
     // Hosted on the holder: the start hides this screen, and hiding a host
     // stops its routines, this one among them.
     MainCanvas::Main()->StartCoroutine(StartAfterPress(index));

@@ -15,8 +15,7 @@
 #include "platform/services/ApplicationService.h"
 #include "platform/ui/Text.h"
 #include "services/AdsCalls.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
@@ -43,7 +42,7 @@ void WinScript::GameWin() {
         holder->barScript->StopTimer();
         seconds = std::max(1, static_cast<int>(std::lround(holder->barScript->GetPlayedSeconds())));
     }
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundWin);
+    PlaySound(TypeAudio::SoundWin);
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->inGameScript) canvas->inGameScript->CheckCloseAskPanel();
 
     const int level = Settings::GetLevel();
