@@ -20,7 +20,8 @@ struct ProgramOptions {
     int level = 1;                        // the level the game starts on, when levelGiven
     bool levelGiven = false;              // otherwise the game starts as it does for a player
     double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
-    bool demo = false;                    // the art and sound check instead of the game
+    std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
+    bool logCells = false;                // log where each cell shows and what is selected
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -36,6 +37,8 @@ class CommandLine {
 public:
     static CommandLineResult Parse(const std::vector<std::string>& args);  // args without the program name
     static std::string HelpText(const std::string& programName);
+    // The languages the game can show: "vi" and "en".
+    static bool IsLanguage(const std::string& code);
 };
 
 }  // namespace pawpath

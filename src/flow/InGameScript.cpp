@@ -1,6 +1,7 @@
 #include "flow/InGameScript.h"
 
 #include "board/CuberCreater.h"
+#include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
@@ -41,8 +42,13 @@ void InGameScript::Reset(bool isLoadFromSave) {
 
 void InGameScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
 
+std::string InGameScript::LevelWord() {
+    const MainObjControl* holder = MainObjControl::Instant();
+    return holder && holder->languageSetup ? holder->languageSetup->levelConver : std::string("Level");
+}
+
 void InGameScript::ResetCurrentLevel(int currentLevel) {
-    if (levelText) levelText->text = levelConver + " " + std::to_string(currentLevel) + "/150";
+    if (levelText) levelText->text = LevelWord() + " " + std::to_string(currentLevel) + "/150";
 }
 
 void InGameScript::ShowFindCount() {

@@ -24,14 +24,14 @@ public:
     platform::GameObject* findButton1 = nullptr;
     platform::Text* findText1 = nullptr;
     platform::Text* levelText = nullptr;
-    // The word before the level number; the language setup replaces it.
-    std::string levelConver = "Level";
 
     // Ready for a level: hints (the saved count when continuing), HUD
     // shown, questions closed.
     void Reset(bool isLoadFromSave);
     void SetActive(bool isActive);
     void ResetCurrentLevel(int currentLevel);
+    // The word for "level" in the interface's language.
+    static std::string LevelWord();
 
     // The hint button: one hint, while there are some, taps are open and no
     // tile slides.

@@ -6,6 +6,7 @@
 #include "flow/MainState.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Text.h"
 #include "platform/Scene.h"
 #include "platform/services/ApplicationService.h"
 #include "rules/TypeAction.h"
@@ -20,6 +21,7 @@ void LostScript::GameOver() {
     MainState::allowButton = false;
     AdsCalls::Get().ShowInterstitialDelay(0.3f);
     AdsCalls::Get().ShowBanner();
+    if (levelText) levelText->text = InGameScript::LevelWord() + " " + std::to_string(Settings::GetLevel());
     SetActive(true);
     PlaySound(TypeAudio::SoundLose);
     if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->typeAction) {

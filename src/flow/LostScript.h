@@ -6,13 +6,15 @@
 
 namespace pawpath::platform {
 class RectTransform;
-}
+class Text;
+}  // namespace pawpath::platform
 
 namespace pawpath {
 
 class LostScript : public platform::Component {
 public:
     platform::RectTransform* rec = nullptr;
+    platform::Text* levelText = nullptr;  // the level lost
 
     // Called by the timer when the level's time is used up; only a level
     // still in play can be lost.

@@ -56,9 +56,10 @@ void WinScript::ShowTimes(int level, int seconds) {
     const int best = Settings::GetBestTime(level);
     const bool newBest = best == 0 || seconds < best;
     if (newBest) Settings::SetBestTime(level, seconds);
-    if (titleText) titleText->text = "Level " + std::to_string(level) + " cleared!";
+    if (titleText) titleText->text = InGameScript::LevelWord() + " " + std::to_string(level);
     if (timeText) {
-        timeText->text = "Time " + Clock(seconds) + (newBest ? "  new best" : "  best " + Clock(best));
+        timeText->text =
+            timeWord + " " + Clock(seconds) + "  " + (newBest ? newBestWord : bestWord + " " + Clock(best));
     }
 }
 

@@ -2,6 +2,8 @@
 // the player goes on to it or back to the level select screen.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 
 namespace pawpath::platform {
@@ -16,6 +18,10 @@ public:
     platform::RectTransform* rec = nullptr;
     platform::Text* titleText = nullptr;  // the level won
     platform::Text* timeText = nullptr;   // this win's time and the level's best
+    // The words of the time line, in the interface's language.
+    std::string timeWord = "Time";
+    std::string bestWord = "Best";
+    std::string newBestWord = "New best!";
 
     // Called by the rules object once the level's last pair has gone; only
     // a level still in play can be won (a pair that finishes its removal

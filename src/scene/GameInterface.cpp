@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "flow/InGameScript.h"
+#include "flow/InterfaceText.h"
+#include "flow/LanguageSetup.h"
 #include "flow/LostScript.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
@@ -32,10 +35,12 @@ using platform::Vector2;
 
 namespace {
 
-// What every piece of the interface is made with: the scene and the art.
+// What every piece of the interface is made with: the scene, the art and
+// the words of the interface's language.
 struct Kit {
     platform::Scene& scene;
     const GameAssets& assets;
+    LanguageSetup& language;
 
     Sprite Art(const std::string& name) const {
         const auto found = assets.interfaceSprites.find(name);
@@ -70,6 +75,19 @@ struct Kit {
         return label;
     }
 
+    // A label with the listed interface text `name`, switched with the language.
+    Text& Words(GameObject& parent, std::string_view name, int size, Color colour = Color::White()) const {
+        Text& label = Label(parent, std::string(name), size, colour);
+        language.Show(name, label);
+        return label;
+    }
+
+    std::string Word(std::string_view name) const {
+        const InterfaceText* listed = InterfaceText::Find(name);
+        if (!listed) return std::string(name);
+        return std::string(language.IsVietnamese() ? listed->vnText : listed->text);
+    }
+
     platform::Button& Button(GameObject& parent, const char* name, const std::string& art, Color fallback,
                              Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action) const {
         GameObject& object = scene.CreateObject(name, &parent);
@@ -83,10 +101,10 @@ struct Kit {
 
     // A wide button with a word on it.
     platform::Button& WordButton(GameObject& parent, const char* name, const char* colour, Color fallback,
-                                 Vector2 position, const std::string& word, std::function<void()> action) const {
+                                 Vector2 position, std::string_view word, std::function<void()> action) const {
         platform::Button& button = Button(parent, name, std::string("button_") + colour, fallback, {0.5f, 0.5f},
                                           position, {220, 84}, std::move(action));
-        Text& label = Label(button.GetGameObject(), word, 30);
+        Text& label = Words(button.GetGameObject(), word, 30);
         // The candy button's face sits above its lip.
         label.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 4};
         return button;
@@ -114,7 +132,7 @@ struct Kit {
     }
 
     // A dialog: the dimming cover, the panel, its title on a ribbon.
-    GameObject& Dialog(GameObject& parent, const char* name, const std::string& title, Vector2 size) const {
+    GameObject& Dialog(GameObject& parent, const char* name, std::string_view title, Vector2 size) const {
         GameObject& cover = Cover(parent, name, 0.55f);
         GameObject& panel = scene.CreateObject("Panel", &cover);
         Place(panel, {0.5f, 0.5f}, {0, -10}, size);
@@ -122,7 +140,7 @@ struct Kit {
         GameObject& ribbon = scene.CreateObject("Ribbon", &panel);
         Place(ribbon, {0.5f, 1.0f}, {0, 0}, {size.x * 0.8f, 76});
         Picture(ribbon, "ribbon", Color::FromBytes(236, 98, 140));
-        Label(ribbon, title, 32);
+        Words(ribbon, title, 32);
         return panel;
     }
 };
@@ -136,8 +154,8 @@ const Color kBrown = Color::FromBytes(110, 70, 40);
 }  // namespace
 
 GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                                   platform::Camera& camera) {
-    const Kit kit{scene, assets};
+                                   platform::Camera& camera, LanguageSetup& language) {
+    const Kit kit{scene, assets, language};
     GameInterface ui;
 
     GameObject& canvasObject = scene.CreateObject("Canvas");
@@ -204,7 +222,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& selectTitle = scene.CreateObject("Title", &select);
     kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
     kit.Picture(selectTitle, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
-    kit.Label(selectTitle, "Choose a level", 32);
+    kit.Words(selectTitle, "select.title", 32);
     SelectLevelScript& table = *ui.selectLevelScript;
     GameObject& content = scene.CreateObject("Content", &select);
     kit.Place(content, {0.5f, 0.5f}, {0, -40},
@@ -218,30 +236,30 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     table.timeLimitOverride = tuning.levelTimeLimit;
 
     // The two questions.
-    GameObject& askPanel = kit.Dialog(canvasObject, "AskNewGame", "New game?", {520, 300});
-    kit.Label(askPanel, "Leave this level for the level select screen?", 26, kBrown)
-        .GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 30};
-    kit.WordButton(askPanel, "OK", "green", kGreen, {-120, -80}, "Yes", [hudScript] { hudScript->OKReplay(); });
-    kit.WordButton(askPanel, "Cancel", "red", kRed, {120, -80}, "No", [hudScript] { hudScript->Cancel(); });
+    GameObject& askPanel = kit.Dialog(canvasObject, "AskNewGame", "ask.new.title", {520, 300});
+    kit.Words(askPanel, "ask.new.message", 26, kBrown).GetGameObject().GetComponent<RectTransform>()->anchoredPosition =
+        {0, 30};
+    kit.WordButton(askPanel, "OK", "green", kGreen, {-120, -80}, "ask.yes", [hudScript] { hudScript->OKReplay(); });
+    kit.WordButton(askPanel, "Cancel", "red", kRed, {120, -80}, "ask.no", [hudScript] { hudScript->Cancel(); });
     ui.inGameScript->askPanel = askPanel.GetParent();
-    GameObject& askQuit = kit.Dialog(canvasObject, "AskQuit", "Quit?", {520, 300});
-    kit.Label(askQuit, "Your game is kept for the next start.", 26, kBrown)
-        .GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 30};
-    kit.WordButton(askQuit, "OK", "green", kGreen, {-120, -80}, "Quit", [hudScript] { hudScript->AskExitOK(); });
-    kit.WordButton(askQuit, "Cancel", "red", kRed, {120, -80}, "Stay", [hudScript] { hudScript->AskExitCancel(); });
+    GameObject& askQuit = kit.Dialog(canvasObject, "AskQuit", "ask.quit.title", {520, 300});
+    kit.Words(askQuit, "ask.quit.message", 26, kBrown).GetGameObject().GetComponent<RectTransform>()->anchoredPosition =
+        {0, 30};
+    kit.WordButton(askQuit, "OK", "green", kGreen, {-120, -80}, "ask.yes", [hudScript] { hudScript->AskExitOK(); });
+    kit.WordButton(askQuit, "Cancel", "red", kRed, {120, -80}, "ask.no", [hudScript] { hudScript->AskExitCancel(); });
     ui.inGameScript->askQuit = askQuit.GetParent();
 
     // The pause panel.
-    GameObject& pausePanel = kit.Dialog(canvasObject, "Pause", "Paused", {460, 280});
+    GameObject& pausePanel = kit.Dialog(canvasObject, "Pause", "pause.title", {460, 280});
     GameObject& pauseCover = *pausePanel.GetParent();
     ui.pauseScript = &pauseCover.AddComponent<PauseScript>();
     ui.pauseScript->disbleIngameButton1 = &blockerTop;
     ui.pauseScript->disbleIngameButton2 = &blockerBoard;
     PauseScript* pause = ui.pauseScript;
-    kit.WordButton(pausePanel, "Resume", "green", kGreen, {0, -30}, "Resume", [pause] { pause->UnPause(); });
+    kit.WordButton(pausePanel, "Resume", "green", kGreen, {0, -30}, "pause.resume", [pause] { pause->UnPause(); });
 
     // The win panel.
-    GameObject& winPanel = kit.Dialog(canvasObject, "Win", "Well done!", {560, 360});
+    GameObject& winPanel = kit.Dialog(canvasObject, "Win", "win.title", {560, 360});
     GameObject& winCover = *winPanel.GetParent();
     ui.winScript = &winCover.AddComponent<WinScript>();
     ui.winScript->rec = winPanel.GetComponent<RectTransform>();
@@ -251,21 +269,26 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& winTime = scene.CreateObject("Time", &winPanel);
     kit.Place(winTime, {0.5f, 0.5f}, {0, 10}, {500, 40});
     ui.winScript->timeText = &kit.Label(winTime, "", 26, kBrown);
+    ui.winScript->timeWord = kit.Word("win.time");
+    ui.winScript->bestWord = kit.Word("win.best");
+    ui.winScript->newBestWord = kit.Word("win.newbest");
     WinScript* win = ui.winScript;
-    kit.WordButton(winPanel, "Continue", "green", kGreen, {-125, -100}, "Next", [win] { win->ContinueButton(); });
-    kit.WordButton(winPanel, "Home", "blue", kBlue, {125, -100}, "Levels", [win] { win->HomeButton(); });
+    kit.WordButton(winPanel, "Continue", "green", kGreen, {-125, -100}, "win.continue",
+                   [win] { win->ContinueButton(); });
+    kit.WordButton(winPanel, "Home", "blue", kBlue, {125, -100}, "home", [win] { win->HomeButton(); });
 
     // The lose panel.
-    GameObject& lostPanel = kit.Dialog(canvasObject, "Lost", "Time's up!", {560, 320});
+    GameObject& lostPanel = kit.Dialog(canvasObject, "Lost", "lose.title", {560, 320});
     GameObject& lostCover = *lostPanel.GetParent();
     ui.lostScript = &lostCover.AddComponent<LostScript>();
     ui.lostScript->rec = lostPanel.GetComponent<RectTransform>();
-    kit.Label(lostPanel, "The clock ran out on this board.", 26, kBrown)
-        .GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 30};
+    GameObject& lostLevel = scene.CreateObject("Level", &lostPanel);
+    kit.Place(lostLevel, {0.5f, 0.5f}, {0, 35}, {500, 50});
+    ui.lostScript->levelText = &kit.Label(lostLevel, "", 32, kBrown);
     LostScript* lost = ui.lostScript;
-    kit.WordButton(lostPanel, "TryAgain", "orange", kOrange, {-125, -80}, "Try again",
+    kit.WordButton(lostPanel, "TryAgain", "orange", kOrange, {-125, -80}, "lose.again",
                    [lost] { lost->TryAgainButton(); });
-    kit.WordButton(lostPanel, "Home", "blue", kBlue, {125, -80}, "Levels", [lost] { lost->HomeButton(); });
+    kit.WordButton(lostPanel, "Home", "blue", kBlue, {125, -80}, "home", [lost] { lost->HomeButton(); });
 
     for (GameObject* hidden : {&blockerTop, &blockerBoard, &select, askPanel.GetParent(), askQuit.GetParent(),
                                &pauseCover, &winCover, &lostCover}) {

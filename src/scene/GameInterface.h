@@ -14,6 +14,7 @@ class Scene;
 namespace pawpath {
 
 class InGameScript;
+class LanguageSetup;
 class LostScript;
 class PauseScript;
 class SelectLevelScript;
@@ -31,7 +32,7 @@ struct GameInterface {
     // Every screen starts hidden but the HUD; the first frame's start-up
     // decides what shows.
     static GameInterface Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                               platform::Camera& camera);
+                               platform::Camera& camera, LanguageSetup& language);
 };
 
 }  // namespace pawpath

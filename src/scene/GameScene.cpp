@@ -3,6 +3,7 @@
 #include "board/CuberCreater.h"
 #include "board/GameDefine.h"
 #include "board/TilePrefab.h"
+#include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
@@ -85,6 +86,8 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     });
 
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
+    // Before any screen writes a word, so every text starts in the chosen language.
+    game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
     game.mainCanvas = &scene.CreateObject("MainCanvas").AddComponent<MainCanvas>();
     game.mainCanvas->startLevel = startLevel;
 
@@ -146,7 +149,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.enabled = false;
     game.lineCtr->line = &line;
 
-    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera);
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
     game.lostScript = ui.lostScript;
@@ -158,6 +161,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
     game.holder->barScript = game.barScript;
+    game.holder->languageSetup = game.languageSetup;
     game.holder->typeAction = game.typeAction;
     game.holder->lineCtr = game.lineCtr;
     game.mainCanvas->inGameScript = game.inGameScript;

@@ -23,6 +23,7 @@ class LostScript;
 class PauseScript;
 class SelectLevelScript;
 class bar;
+class LanguageSetup;
 class LineControl;
 class MainAudio;
 class MainCanvas;
@@ -69,6 +70,7 @@ public:
     TypeAction* typeAction = nullptr;
     FaceCrt* faceCrt = nullptr;
     LineControl* lineCtr = nullptr;
+    LanguageSetup* languageSetup = nullptr;
 };
 
 }  // namespace pawpath

@@ -3,6 +3,8 @@
 // throughout; the board's rows run along x and its columns along y.
 #pragma once
 
+#include <string>
+
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
@@ -52,6 +54,10 @@ struct GameTuning {
     // Above 0, every level lasts this many seconds instead of its own limit,
     // so the end of a level can be tried without waiting minutes.
     float levelTimeLimit = 0.0f;
+
+    // "vi" or "en" shows that language whatever the device says; empty
+    // follows the device.
+    std::string language;
 };
 
 }  // namespace pawpath

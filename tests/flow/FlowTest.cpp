@@ -88,10 +88,10 @@ TEST(Flow, TheBestTimeOfALevelIsKeptAndOnlyBeatenByAFasterWin) {
         s.h.StepSeconds(0.3);
         return s.game.winScript->timeText->text;
     };
-    EXPECT_EQ(winAfter(40.0), "Time 0:40  new best");
-    EXPECT_EQ(winAfter(70.0), "Time 1:10  best 0:40");
+    EXPECT_EQ(winAfter(40.0), "Time 0:40  New best!");
+    EXPECT_EQ(winAfter(70.0), "Time 1:10  Best 0:40");
     EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 40);
-    EXPECT_EQ(winAfter(12.0), "Time 0:12  new best");
+    EXPECT_EQ(winAfter(12.0), "Time 0:12  New best!");
     EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 12);
 }
 

@@ -12,36 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/FileBytes.h"
+
 namespace pawpath::platform {
 
 namespace {
 
 std::string ErrnoText(const char* step) {
     return std::string(step) + ": " + std::strerror(errno);
-}
-
-// Writes all of `data`, riding over short writes and interrupted calls.
-bool WriteAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 // Moves `from` to `to` only if nothing is there yet, so an earlier kept-aside
@@ -195,35 +173,8 @@ void FilePreferenceStore::Save() {
 }
 
 bool FilePreferenceStore::WriteFileAtomically(const std::string& contents, std::string& error) const {
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrnoText("create temporary file");
-        return false;
-    }
-    bool ok = WriteAll(fd, contents);
-    if (!ok) error = ErrnoText("write");
-    // The data must be on the disk before the rename makes it the real file,
-    // or a power cut could leave the new name pointing at nothing.
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = ErrnoText("flush");
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = ErrnoText("close");
-    }
-    if (ok && ::rename(tempPath.c_str(), filePath.c_str()) != 0) {
-        ok = false;
-        error = ErrnoText("rename");
-    }
-    if (!ok) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    // Makes the rename itself durable. The new file is in place either way,
-    // so a folder that cannot be synced is not a failed write.
-    SyncFolder(folder);
-    return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.data());
+    return FileBytes::WriteAtomically(filePath, std::span<const std::uint8_t>(bytes, contents.size()), error, tempPath);
 }
 
 }  // namespace pawpath::platform

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/HeadlessImageService.h"
-#include "platform/headless/PngCodec.h"
+#include "platform/render/PngCodec.h"
 #include "platform/headless/TempFolder.h"
 
 using namespace pawpath::platform;
@@ -81,8 +81,7 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 
 }  // namespace
 
-TEST(PngCodec, EncodedImagesDecodeToTheSamePixels) {
-    // 200 x 100 spans two stored deflate blocks, the smaller ones one.
+TEST(PngCodec, EncodedImagesDecodeToTheSamePixelsAndAreCompressed) {
     for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 100}}) {
         SCOPED_TRACE(w);
         PixelImage image(w, h);
@@ -95,6 +94,11 @@ TEST(PngCodec, EncodedImagesDecodeToTheSamePixels) {
         ASSERT_EQ(back->Height(), h);
         EXPECT_TRUE(std::equal(image.Data(), image.Data() + image.ByteSize(), back->Data()));
     }
+    // A screenshot-like picture of flat colour: stored uncompressed it would
+    // take 1280 x 720 x 4 bytes.
+    const std::vector<std::uint8_t> flat = PngCodec::Encode(PixelImage(1280, 720, Color::FromBytes(30, 90, 60, 255)));
+    EXPECT_LT(flat.size(), 100000u);
+    EXPECT_TRUE(PngCodec::Encode(PixelImage()).empty());
 }
 
 TEST(PngCodec, DecodesCompressedFilteredAndPaletteFiles) {
@@ -128,9 +132,19 @@ TEST(PngCodec, RefusesDamagedFiles) {
         flipped(20),                                   // inside IHDR: its CRC no longer matches
         flipped(good.size() - 20),                     // inside the image data
         std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),  // cut short
-        std::vector<std::uint8_t>(good.begin(), good.end() - 12),                  // no IEND
+        {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},      // another kind of picture
     };
-    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(PngCodec::Decode(bad[i]).has_value()) << i;
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        std::string error;
+        EXPECT_FALSE(PngCodec::Decode(bad[i], &error).has_value()) << i;
+        EXPECT_FALSE(error.empty()) << i;
+    }
+    // A header that claims a picture too large to hold is refused before any
+    // pixel is allocated.
+    std::vector<std::uint8_t> huge = PngCodec::Encode(PixelImage(2, 2, Color::White()));
+    huge[16] = 0x7f;  // width, high byte
+    std::string error;
+    EXPECT_FALSE(PngCodec::Decode(huge, &error).has_value());
 }
 
 TEST(HeadlessImageService, WritesPngFilesThatReadBack) {
@@ -144,6 +158,27 @@ TEST(HeadlessImageService, WritesPngFilesThatReadBack) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->GetPixel(3, 1), Color::FromBytes(10, 200, 30, 128));
     // The folder has to exist already; a missing one is reported, not created.
-    EXPECT_FALSE(images.WriteFile(dir / "Icons/0.png", images.EncodePng(image)));
+    std::string error;
+    EXPECT_FALSE(images.WriteFile(dir / "Icons/0.png", images.EncodePng(image), error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
     EXPECT_EQ(images.GetWrittenFiles().size(), 1u);
+}
+
+// A write that fails leaves the file that was there whole, and no stray
+// temporary file beside it.
+TEST(PngCodec, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    TempFolder dir("atomic");
+    const std::string path = dir / "shot.png";
+    ASSERT_TRUE(PngCodec::WriteFile(PixelImage(3, 3, Color::White()), path));
+    const std::vector<std::uint8_t> before = ReadBytes(path);
+    std::filesystem::create_directory(dir / ".shot.png.tmp");  // the temporary name is taken
+    std::string error;
+    EXPECT_FALSE(PngCodec::WriteFile(PixelImage(5, 5, Color::White()), path, &error));
+    EXPECT_NE(error.find("cannot write " + path), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_FALSE(PngCodec::WriteFile(PixelImage(), path, &error));
+    EXPECT_EQ(ReadBytes(path), before);
+    // Reading says why too: a folder is not a picture.
+    EXPECT_FALSE(PngCodec::ReadFile(dir.Path(), &error).has_value());
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
 }
