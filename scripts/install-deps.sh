@@ -11,6 +11,7 @@ packages=(
   fonts-noto-color-emoji fonts-dejavu-core
   valgrind xvfb xauth xdotool imagemagick x11-apps sox
   help2man desktop-file-utils dpkg-dev file man-db
+  clang libclang-rt-14-dev
 )
 
 missing=()

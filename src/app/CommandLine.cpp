@@ -114,6 +114,8 @@ const Option kOptions[] = {
      }},
     {"--log-cells", nullptr, "log where each cell shows on the screen and which\ncell is selected (for scripts that click tiles)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
+     [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
 };
 
 const Option* FindOption(const std::string& name) {

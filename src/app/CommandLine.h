@@ -22,6 +22,7 @@ struct ProgramOptions {
     double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
+    bool noAds = false;                   // an ad network that never fills
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StopSignal.h"
 #include "platform/services/ApplicationService.h"
+#include "scene/AdsAssembly.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
@@ -81,7 +82,9 @@ int main(int argc, char** argv) {
             if (pawpath::CommandLine::IsLanguage(env)) tuning.language = env;
             else services.application->Log(std::string("PAWPATH_LANG: not vi or en, ignored: ") + env);
         }
-        pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning, options.levelGiven ? options.level : 0);
+        pawpath::AdsAssembly::MakeLocalAdService(scene, options.noAds, options.headless);
+        pawpath::GameScene game =
+            pawpath::GameScene::Build(scene, assets, tuning, options.levelGiven ? options.level : 0);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
         shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;

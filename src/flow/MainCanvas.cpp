@@ -34,6 +34,11 @@ MainCanvas::~MainCanvas() {
 void MainCanvas::Awake() { mainCanvas = this; }
 
 void MainCanvas::Start() {
+    if (!startedUp) StartUp();
+}
+
+void MainCanvas::StartUp() {
+    startedUp = true;
     FixDragThresholUnit();
     Preload();
     // Cleared before anything is built from it: whatever happens to this
@@ -71,7 +76,8 @@ void MainCanvas::FixDragThresholUnit() {
 
 void MainCanvas::Preload() {
     const MainObjControl* holder = MainObjControl::Instant();
-    holder->cubeCreater->CreateTile();
+    // The scene may have made the tiles already, to fit the camera to them.
+    if (holder->cubeCreater->listTileScript.Rows() == 0) holder->cubeCreater->CreateTile();
     holder->typeAction->PreLoad();
     selectLevelScript->Preload();
     inGameScript->ResetCurrentLevel(1);

@@ -34,8 +34,12 @@ public:
 
     void Awake() override;
     // The first frame: the tiles, the rules, the level table, then the level
-    // select screen or the saved game.
+    // select screen or the saved game (or startLevel).
     void Start() override;
+    // The same start-up run at once, for a caller that cannot wait for the
+    // first frame; the first frame then leaves it alone.
+    void StartUp();
+    bool HasStartedUp() const { return startedUp; }
 
     // Every part back at rest; then the level select screen, or the stored
     // level started (from the saved board when isLoadFromSave).
@@ -56,6 +60,8 @@ public:
 
 private:
     void PauseForAbsence();
+
+    bool startedUp = false;
 
     static MainCanvas* mainCanvas;
 };

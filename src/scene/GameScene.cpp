@@ -22,6 +22,7 @@
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
+#include "scene/AdsAssembly.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -169,10 +170,20 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+
+    // The tiles are made now rather than on the first frame, so the camera
+    // fit can measure the board they cover; the start-up then finds them made.
+    game.cubeCreater->CreateTile();
+    AdsAssembly::Build(game, assets);
     return game;
 }
 
 void GameScene::StartLevel(int level) {
+    if (!mainCanvas->HasStartedUp()) {
+        mainCanvas->startLevel = level;
+        mainCanvas->StartUp();
+        return;
+    }
     mainCanvas->Reset(false, false);
     selectLevelScript->StartPlayLevel(level, false);
 }

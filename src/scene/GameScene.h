@@ -43,9 +43,10 @@ public:
     static GameScene Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning = {},
                            int startLevel = 0);
 
-    // Starts a level directly, as a press on its button does, after the
-    // first frame has run: everything at rest, then the level. Slides and
-    // removals still under way from the last board are cancelled.
+    // Starts a level directly, as a press on its button does: everything at
+    // rest, then the level (before the first frame, the start-up runs first
+    // and starts it). Slides and removals still under way from the last
+    // board are cancelled.
     void StartLevel(int level);
 
     // The HUD's hint button.

@@ -1,5 +1,6 @@
-// What the game flow asks of the ads, as a small interface: the ad
-// controller registers itself here; until one does, the calls go nowhere.
+// What the game flow asks of the ads, as a small interface: by default the
+// scene's ad controller (nothing when there is none); a test puts a recorder
+// in its place.
 #pragma once
 
 namespace pawpath {
@@ -13,10 +14,10 @@ public:
     virtual void ShowInterstitialDelay(float /*seconds*/) {}
     virtual void ShowInterstitial() {}
 
-    // The registered controller, or a stand-in that does nothing.
+    // The replacement set last, or the calls to the scene's ad controller.
     static AdsCalls& Get();
-    // The controller of the scene made last; nullptr leaves the stand-in.
-    static void Set(AdsCalls* controller);
+    // nullptr goes back to the scene's ad controller.
+    static void Set(AdsCalls* replacement);
 };
 
 }  // namespace pawpath

@@ -15,7 +15,8 @@ shoot() {
 LEVEL1="133 135"
 TRY_AGAIN="515 450"
 
-SDL_AUDIODRIVER=dummy "$PROGRAM" --level-seconds 5 --data-dir "$WORK/data" --seconds 120 \
+# No ads here: the interstitial after the loss would cover the panel's buttons.
+SDL_AUDIODRIVER=dummy "$PROGRAM" --no-ads --level-seconds 5 --data-dir "$WORK/data" --seconds 120 \
     > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 wait_for_line "$WORK/log.txt" "first frame shown" 60
@@ -66,6 +67,11 @@ xdotool mousemove --window "$win" 186 650 click 1
 sleep 0.3
 xdotool mousemove --window "$win" 186 584 click 1
 wait_for_line "$WORK/log.txt" "level 1 won" 30
+# The interstitial comes 0.3 s after the win; closed, the win panel shows
+# under the banner.
+sleep 0.8
+shoot "$win" "$WORK/won-interstitial.png"
+xdotool mousemove --window "$win" 842 94 click 1
 sleep 0.6
 shoot "$win" "$WORK/won.png"
 grep -q '"maxlevel": 2' "$WORK/won/preferences.json" || fail "the win did not open level 2"
