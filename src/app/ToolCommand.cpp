@@ -207,13 +207,14 @@ struct DealtBoard {
 };
 
 // The board `pawpath --level L --seed N` deals: the same seed, the same
-// scene built (its first level-1 board included) and the level started.
-// Pictures and sounds take no part in the deal, so plain stand-ins do.
+// scene built and its first frame, which makes the tiles (dealing a level-1
+// board on the way) and starts the level. Pictures and sounds take no part
+// in the deal, so plain stand-ins do.
 DealtBoard Deal(int level, std::uint64_t seed, const GameAssets& assets) {
     platform::Scene scene;
     scene.random.Seed(seed);
-    GameScene game = GameScene::Build(scene, assets);
-    game.StartLevel(level);
+    GameScene game = GameScene::Build(scene, assets, {}, level);
+    scene.Step(0.0);
     return {BoardSolver::KindsOf(*game.typeAction), game.typeAction->checkType};
 }
 
