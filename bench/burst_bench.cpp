@@ -38,9 +38,10 @@ struct BurstScene {
         for (platform::GameObject* boom : pool.listBoom) boom->GetComponent<OrangeMest>()->duration = 1e6f;
         const Tile& a = *game.cubeCreater->listTileScript(3, 3);
         const Tile& b = *game.cubeCreater->listTileScript(9, 6);
+        const std::size_t resting = pool.listBoom.size();
         pool.ShowBoom(*a.render, *b.render);
         h.StepFrames(2);
-        return h.scene.GetRoutines().RunningCount() == 20;
+        return pool.listBoom.size() + 2 == resting;
     }
 
     platform::HeadlessHarness h;
