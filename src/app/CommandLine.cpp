@@ -125,6 +125,13 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 return result;
             }
             o.level = static_cast<int>(level);
+        } else if (name == "--renderer") {
+            if (!value(v)) return result;
+            if (v != "auto" && v != "software" && v != "gl") {
+                result.error = "--renderer wants auto, software or gl, not '" + v + "'";
+                return result;
+            }
+            o.renderer = v;
         } else if (name == "--demo") {
             if (!noValue()) return result;
             o.demo = true;
@@ -154,6 +161,8 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "                       (default: the user's data folder for the game)\n"
            "  --seed N             seed the random numbers so a run can be repeated\n"
            "  --level L            start playing level L (default 1)\n"
+           "  --renderer R         the window's renderer: auto (GL unless GL runs on the\n"
+           "                       processor), software or gl (default auto)\n"
            "  --demo               show the art and sound check instead of the game\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"

@@ -19,6 +19,7 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     int level = 1;                        // the level the game starts on
     bool demo = false;                    // the art and sound check instead of the game
+    std::string renderer = "auto";        // the window's renderer: auto, software or gl
     bool showHelp = false;
     bool showVersion = false;
 };

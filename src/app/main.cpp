@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.dataDir = options.dataDir;
+    config.renderer = options.renderer;
     config.assetDir = PAWPATH_BUILD_ASSET_DIR;
     config.startTime = startTime;
     pawpath::platform::SdlPlatform platform(config);

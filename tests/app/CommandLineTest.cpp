@@ -10,7 +10,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
                                                     "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
-                                                    "--level=37", "--demo"});
+                                                    "--level=37", "--demo", "--renderer", "software"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.seed.value_or(0), 18446744073709551615ULL);
     EXPECT_EQ(r.options.level, 37);
     EXPECT_TRUE(r.options.demo);
+    EXPECT_EQ(r.options.renderer, "software");
 }
 
 TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
@@ -58,12 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", ""}, "whole number"}, BadCase{{"--seed", "99999999999999999999"}, "whole number"},
                       BadCase{{"--data-dir="}, "folder"}, BadCase{{"--version=2"}, "takes no value"},
                       BadCase{{"--level", "0"}, "level number"}, BadCase{{"--level", "-3"}, "level number"},
-                      BadCase{{"--level", "two"}, "level number"}));
+                      BadCase{{"--level", "two"}, "level number"},
+                      BadCase{{"--renderer", "vulkan"}, "auto, software or gl"}));
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed", "--level", "--demo"}) {
+                               "--seed", "--level", "--renderer", "--demo"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
