@@ -3,11 +3,13 @@
 #   - start to first frame shown (the program's own log line, and the wall
 #     time from launch until that line appears), median of N runs;
 #   - CPU used by the idle window at 60 frames a second, as a percentage of
-#     one core, from /proc over a steady stretch (the X server not counted).
-# Usage: bench/platform/sdl/window_figures.sh build/release/pawpath [runs]
+#     one core, from /proc over a steady stretch (the X server not counted);
+#   - the peak memory of that run, and which renderer the window took.
+# Usage: bench/platform/sdl/window_figures.sh build/release/pawpath [runs] [auto|software|gl]
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 RUNS="${2:-15}"
+RENDERER="${3:-auto}"
 WORK="$(mktemp -d)"
 XVFB_PID=""
 cleanup() {
@@ -28,7 +30,7 @@ median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else prin
 : > "$WORK/outside.txt"
 for _ in $(seq "$RUNS"); do
     start=$(date +%s%N)
-    "$PROGRAM" --data-dir "$WORK/data" --seconds 0.2 2> "$WORK/log.txt" &
+    "$PROGRAM" --data-dir "$WORK/data" --renderer "$RENDERER" --seconds 0.2 2> "$WORK/log.txt" &
     pid=$!
     until grep -q "first frame shown" "$WORK/log.txt" 2>/dev/null; do sleep 0.002; done
     end=$(date +%s%N)
@@ -39,7 +41,7 @@ done
 echo "start to first frame, program's own measure: median $(median < "$WORK/inside.txt") ms over $RUNS runs (min $(sort -n "$WORK/inside.txt" | head -1), max $(sort -n "$WORK/inside.txt" | tail -1))"
 echo "start to first frame, launch to log line:    median $(median < "$WORK/outside.txt") ms"
 
-"$PROGRAM" --data-dir "$WORK/data" --seconds 30 2> "$WORK/idle.txt" &
+"$PROGRAM" --data-dir "$WORK/data" --renderer "$RENDERER" --seconds 30 2> "$WORK/idle.txt" &
 pid=$!
 sleep 3  # past start-up and the sound device
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
@@ -47,7 +49,9 @@ hz=$(getconf CLK_TCK)
 t0=$(ticks); s0=$(date +%s%N)
 sleep 10
 t1=$(ticks); s1=$(date +%s%N)
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
 kill "$pid"; wait "$pid" 2>/dev/null || true
 awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" \
     'BEGIN { printf "idle window at 60 fps: %.1f%% of one core over %.1f s\n", 100 * t / hz / (ns / 1e9), ns / 1e9 }'
+echo "peak memory of the window run: $((peak / 1024)) MB"
 grep -E "display:" "$WORK/idle.txt" || true
