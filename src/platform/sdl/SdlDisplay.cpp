@@ -15,6 +15,14 @@ namespace {
 // SDL cannot ask the display (Xvfb, offscreen).
 constexpr float kFallbackDpi = 96.0f;
 
+// SDL's software renderer draws into the window's surface. Left to itself
+// SDL backs that surface with a GL texture, which on a processor-run GL costs
+// four times the drawing; the window system's own image is the fast way.
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // The GL renderer string of the renderer's context, or empty when the
 // renderer is not a GL one.
 std::string GlRendererString(SDL_Renderer* renderer) {
@@ -60,17 +68,17 @@ std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const std::string& title, int
         if (IsSoftwareGl(gl)) {
             log.Log("display: GL runs on the processor (" + gl + "); the software renderer is faster, using it");
             d->renderer.reset();
-            d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_SOFTWARE));
+            d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
         } else if (!gl.empty()) {
             log.Log("display: GL renderer " + gl + ", using it");
         }
     }
     if (!d->renderer && choice == RendererChoice::Software) {
-        d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
     }
     if (!d->renderer) {
         log.Log(std::string("display: no accelerated renderer (") + SDL_GetError() + "), using the software renderer");
-        d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
     }
     if (!d->renderer) {
         log.Log(std::string("display: no renderer at all: ") + SDL_GetError());
