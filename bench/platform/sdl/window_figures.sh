@@ -9,11 +9,11 @@
 #   - active play (a pair removed every second, with its slides): frames
 #     late and CPU; and the CPU of one drawn frame of the full board, from a
 #     run in which every frame is drawn.
-# Usage: bench/platform/sdl/window_figures.sh BUILD_DIR [runs] [auto|software|gl]
-#   BUILD_DIR is a release build, e.g. build/release.
+# Usage: bench/platform/sdl/window_figures.sh build/release/pawpath [runs] [auto|software|gl]
+#   The bare program and the player are taken from the same build's bench/.
 set -euo pipefail
-BUILD="$(realpath "$1")"
-PROGRAM="$BUILD/pawpath"
+PROGRAM="$(realpath "$1")"
+BUILD="$(dirname "$PROGRAM")"
 BARE="$BUILD/bench/bare_sdl"
 PLAY="$BUILD/bench/window_play"
 RUNS="${2:-15}"
