@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -99,9 +100,11 @@ void CheckIsAvailableNewBoard(benchmark::State& state) {
 }
 BENCHMARK(CheckIsAvailableNewBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Full boards with no move at all: every pair of equal kinds is tested, the
+// availability test's worst case. The argument seeds the board.
 void CheckIsAvailableNoMove(benchmark::State& state) {
     BoardTestScene s(5);
-    const Grid<int> kinds = MakeDeadlockedKinds(4242u);
+    const Grid<int> kinds = MakeDeadlockedKinds(static_cast<std::uint32_t>(state.range(0)));
     for (int r = 1; r <= 16; ++r) {
         for (int c = 1; c <= 9; ++c) s.board->listTileScript(r, c)->index = kinds(r, c);
     }
@@ -113,7 +116,7 @@ void CheckIsAvailableNoMove(benchmark::State& state) {
         static_cast<double>(pawpath::bench::allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
     state.counters["tiles_scanned"] = rules.tcount;
 }
-BENCHMARK(CheckIsAvailableNoMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CheckIsAvailableNoMove)->Arg(4242)->Arg(7)->Arg(2024)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

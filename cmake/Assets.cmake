@@ -5,8 +5,6 @@
 include_guard(GLOBAL)
 
 find_package(SDL2 REQUIRED)
-# No version here: Debian's SDL2_image version file has an unfilled placeholder.
-find_package(SDL2_image REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
@@ -27,19 +25,19 @@ if(NOT PAWPATH_EMOJI_FONT)
   message(FATAL_ERROR "NotoColorEmoji.ttf not found: install the Debian package fonts-noto-color-emoji")
 endif()
 
-# The SDL side of the tool (emoji rasterising, PNG files) behind SDL-free headers.
+# The SDL side of the tool (emoji rasterising) behind an SDL-free header.
 file(GLOB _pawpath_art_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/art/*.cpp)
 add_library(pawpath_art STATIC ${_pawpath_art_src})
 target_include_directories(pawpath_art PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # Surface conversions come from the backend, so there is one copy of them.
-target_link_libraries(pawpath_art PUBLIC pawpath_sdl SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+target_link_libraries(pawpath_art PUBLIC pawpath_sdl SDL2::SDL2 SDL2_ttf::SDL2_ttf)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/assetgen ${CMAKE_BINARY_DIR}/tools/assetgen)
 
 set(_pawpath_sounds match refused pick hint reshuffle click win lose background star)
 set(PAWPATH_ASSET_FILES)
 foreach(f tiles.png tiles.json tiles@2x.png tiles@2x.json ui.png ui.json ui@2x.png ui@2x.json
-          backdrop.png backdrop_portrait.png)
+          backdrop.png backdrop_portrait.png icon-48.png icon-128.png icon-256.png)
   list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/${f})
 endforeach()
 foreach(s ${_pawpath_sounds})

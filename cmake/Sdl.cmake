@@ -1,18 +1,16 @@
 # The SDL2 backend, the game program and the generated assets.
 find_package(SDL2 REQUIRED)
-# No version here: Debian's SDL2_image version file carries an unfilled
-# placeholder and any version request fails.
-find_package(SDL2_image REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 
-# The backend: the only code that includes SDL headers. The art helpers in
-# src/platform/sdl/art/ belong to the asset tool and are built by Assets.cmake.
+# The backend: the only code that includes SDL headers. Pictures are read and
+# written by the engine's own PNG codec, so SDL_image is not needed. The art
+# helpers in src/platform/sdl/art/ belong to the asset tool (Assets.cmake).
 file(GLOB _pawpath_sdl_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
 add_library(pawpath_sdl STATIC ${_pawpath_sdl_src})
 target_include_directories(pawpath_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pawpath_sdl PUBLIC
-  pawpath_engine SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf)
+  pawpath_engine SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf)
 
 # Generated art, sounds and font, written into ${CMAKE_BINARY_DIR}/assets.
 include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
@@ -46,12 +44,18 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio)
+set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
   set_tests_properties(app.${t} PROPERTIES TIMEOUT 300)
 endforeach()
+# Memcheck and the sanitizers cannot share a process.
+if(NOT PAWPATH_SANITIZE)
+  add_test(NAME app.memcheck
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/memcheck.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/memcheck)
+  set_tests_properties(app.memcheck PROPERTIES TIMEOUT 300)
+endif()
 # Two tests start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
 set_tests_properties(app.window_input app.disk_audio PROPERTIES RESOURCE_LOCK xvfb)

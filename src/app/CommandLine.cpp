@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace pawpath {
 
@@ -37,11 +39,93 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+
+// One row per option: its name, the value it takes (none for a switch), its
+// help lines, and what it does with its value. The parser and the help text
+// are both made from this table, so an option is added in one place.
+struct Option {
+    const char* name;
+    const char* valueName;  // nullptr: a switch
+    const char* help;       // '\n' starts a new help line
+    // Empty when the value was taken, else what is wrong with it.
+    std::string (*apply)(ProgramOptions& o, const std::string& value);
+};
+
+const Option kOptions[] = {
+    {"--help", nullptr, "show this text and exit",
+     [](ProgramOptions& o, const std::string&) { o.showHelp = true; return std::string(); }},
+    {"--version", nullptr, "show the version and exit",
+     [](ProgramOptions& o, const std::string&) { o.showVersion = true; return std::string(); }},
+    {"--headless", nullptr, "run without a window, drawing offscreen, as fast as\nthe machine allows with a fixed frame step",
+     [](ProgramOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+    {"--seconds", "S", "quit after S seconds of game time (unpaused clock)",
+     [](ProgramOptions& o, const std::string& v) {
+         double s = 0.0;
+         if (!ParseDouble(v, s) || s < 0.0) return "--seconds wants a number of seconds, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+     }},
+    {"--screenshot", "FILE", "write the last frame to FILE (PNG) when the run ends",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot wants a file name");
+         o.screenshotPath = v;
+         return std::string();
+     }},
+    {"--size", "WxH", "window or offscreen size in pixels (default 1280x720)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!ParseSize(v, o.width, o.height)) return "--size wants WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
+         return std::string();
+     }},
+    {"--data-dir", "DIR", "keep settings and saved games in DIR\n(default: the user's data folder for the game)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--data-dir wants a folder");
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--seed", "N", "seed the random numbers so a run can be repeated",
+     [](ProgramOptions& o, const std::string& v) {
+         std::uint64_t seed = 0;
+         if (!ParseInteger(v, seed)) return "--seed wants a whole number, not '" + v + "'";
+         o.seed = seed;
+         return std::string();
+     }},
+    {"--level", "L", "start playing level L (default 1)",
+     [](ProgramOptions& o, const std::string& v) {
+         std::uint64_t level = 0;
+         if (!ParseInteger(v, level) || level < 1 || level > 9999) return "--level wants a level number from 1, not '" + v + "'";
+         o.level = static_cast<int>(level);
+         return std::string();
+     }},
+    {"--lang", "vi|en", "show the game in Vietnamese or English whatever the\nsystem language (default: PAWPATH_LANG, else the system's)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (!CommandLine::IsLanguage(v)) return "--lang wants vi or en, not '" + v + "'";
+         o.language = v;
+         return std::string();
+     }},
+    {"--log-cells", nullptr, "log where each cell shows on the screen and which\ncell is selected (for scripts that click tiles)",
+     [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
+     [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
+    {"--renderer", "R", "the window's renderer: auto (GL, unless GL runs on the\nprocessor), software or gl (default auto)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v != "auto" && v != "software" && v != "gl") return "--renderer wants auto, software or gl, not '" + v + "'";
+         o.renderer = v;
+         return std::string();
+     }},
+};
+
+const Option* FindOption(const std::string& name) {
+    if (name == "-h") return &kOptions[0];
+    for (const Option& option : kOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLineResult result;
-    ProgramOptions& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string name = arg;
@@ -53,122 +137,65 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
                 inlineValue = arg.substr(eq + 1);
             }
         }
-        // Fetches the option's value from "--name=value" or the next word.
-        auto value = [&](std::string& out) {
-            if (inlineValue) {
-                out = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                result.error = "option " + name + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto noValue = [&] {
-            if (inlineValue) result.error = "option " + name + " takes no value";
-            return !inlineValue;
-        };
-
-        std::string v;
-        if (name == "--help" || name == "-h") {
-            if (!noValue()) return result;
-            o.showHelp = true;
-        } else if (name == "--version") {
-            if (!noValue()) return result;
-            o.showVersion = true;
-        } else if (name == "--headless") {
-            if (!noValue()) return result;
-            o.headless = true;
-        } else if (name == "--seconds") {
-            if (!value(v)) return result;
-            double s = 0.0;
-            if (!ParseDouble(v, s) || s < 0.0) {
-                result.error = "--seconds wants a number of seconds, not '" + v + "'";
-                return result;
-            }
-            o.seconds = s;
-        } else if (name == "--screenshot") {
-            if (!value(v)) return result;
-            if (v.empty()) {
-                result.error = "--screenshot wants a file name";
-                return result;
-            }
-            o.screenshotPath = v;
-        } else if (name == "--size") {
-            if (!value(v)) return result;
-            if (!ParseSize(v, o.width, o.height)) {
-                result.error = "--size wants WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
-                return result;
-            }
-        } else if (name == "--data-dir") {
-            if (!value(v)) return result;
-            if (v.empty()) {
-                result.error = "--data-dir wants a folder";
-                return result;
-            }
-            o.dataDir = v;
-        } else if (name == "--seed") {
-            if (!value(v)) return result;
-            std::uint64_t seed = 0;
-            if (!ParseInteger(v, seed)) {
-                result.error = "--seed wants a whole number, not '" + v + "'";
-                return result;
-            }
-            o.seed = seed;
-        } else if (name == "--level") {
-            if (!value(v)) return result;
-            std::uint64_t level = 0;
-            if (!ParseInteger(v, level) || level < 1 || level > 9999) {
-                result.error = "--level wants a level number from 1, not '" + v + "'";
-                return result;
-            }
-            o.level = static_cast<int>(level);
-        } else if (name == "--renderer") {
-            if (!value(v)) return result;
-            if (v != "auto" && v != "software" && v != "gl") {
-                result.error = "--renderer wants auto, software or gl, not '" + v + "'";
-                return result;
-            }
-            o.renderer = v;
-        } else if (name == "--demo") {
-            if (!noValue()) return result;
-            o.demo = true;
-        } else {
+        const Option* option = FindOption(name);
+        if (!option) {
             result.error = "unknown option '" + arg + "'";
             return result;
         }
+        std::string value;
+        if (!option->valueName) {
+            if (inlineValue) {
+                result.error = "option " + name + " takes no value";
+                return result;
+            }
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 >= args.size()) {
+            result.error = "option " + name + " needs a value";
+            return result;
+        } else if (args[i + 1].rfind("--", 0) == 0) {
+            // "--data-dir --headless" is a forgotten value far more often than
+            // a folder named like an option; the = form still allows one.
+            result.error = "option " + name + " needs a value, and '" + args[i + 1] + "' is an option (write " + name +
+                           "=" + args[i + 1] + " if that is the value)";
+            return result;
+        } else {
+            value = args[++i];
+        }
+        result.error = option->apply(result.options, value);
+        if (!result.Ok()) return result;
     }
     return result;
 }
 
 std::string CommandLine::HelpText(const std::string& programName) {
+    constexpr std::size_t kColumn = 23;
+    std::string options;
+    for (const Option& option : kOptions) {
+        std::string head = std::string("  ") + option.name + (option.valueName ? std::string(" ") + option.valueName : "");
+        head.resize(std::max(kColumn, head.size() + 1), ' ');
+        options += head;
+        for (const char* c = option.help; *c; ++c) {
+            options += *c;
+            if (*c == '\n') options += std::string(kColumn, ' ');
+        }
+        options += '\n';
+    }
     return "Usage: " + programName + " [options]\n"
            "\n"
            "Pawpath, a tile-matching puzzle: join two equal animals with a path of\n"
            "at most three straight lines.\n"
            "\n"
-           "Options:\n"
-           "  --help               show this text and exit\n"
-           "  --version            show the version and exit\n"
-           "  --headless           run without a window, drawing offscreen, as fast as\n"
-           "                       the machine allows with a fixed frame step\n"
-           "  --seconds S          quit after S seconds of game time (unpaused clock)\n"
-           "  --screenshot FILE    write the last frame to FILE (PNG) when the run ends\n"
-           "  --size WxH           window or offscreen size in pixels (default 1280x720)\n"
-           "  --data-dir DIR       keep settings and saved games in DIR\n"
-           "                       (default: the user's data folder for the game)\n"
-           "  --seed N             seed the random numbers so a run can be repeated\n"
-           "  --level L            start playing level L (default 1)\n"
-           "  --renderer R         the window's renderer: auto (GL unless GL runs on the\n"
-           "                       processor), software or gl (default auto)\n"
-           "  --demo               show the art and sound check instead of the game\n"
+           "Options:\n" +
+           options +
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"
-           "Exit codes: 0 on success, 1 when the platform could not start, 2 for a\n"
-           "command line it did not understand.\n";
+           "Exit codes: 0 on success, 1 when the platform could not start or a\n"
+           "screenshot could not be written, 2 for a command line it did not\n"
+           "understand. SIGINT and SIGTERM end a run in order, then by the signal.\n";
 }
+
+bool CommandLine::IsLanguage(const std::string& code) { return code == "vi" || code == "en"; }
 
 }  // namespace pawpath

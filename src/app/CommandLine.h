@@ -18,7 +18,9 @@ struct ProgramOptions {
     std::string dataDir;                  // empty: the platform's own folder
     std::optional<std::uint64_t> seed;
     int level = 1;                        // the level the game starts on
-    bool demo = false;                    // the art and sound check instead of the game
+    std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
+    bool logCells = false;                // log where each cell shows and what is selected
+    bool noAds = false;                   // an ad network that never fills
     std::string renderer = "auto";        // the window's renderer: auto, software or gl
     bool showHelp = false;
     bool showVersion = false;
@@ -35,6 +37,8 @@ class CommandLine {
 public:
     static CommandLineResult Parse(const std::vector<std::string>& args);  // args without the program name
     static std::string HelpText(const std::string& programName);
+    // The languages the game can show: "vi" and "en".
+    static bool IsLanguage(const std::string& code);
 };
 
 }  // namespace pawpath

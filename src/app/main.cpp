@@ -3,14 +3,19 @@
 #include <chrono>
 #include <optional>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/AssetSearch.h"
+#include "app/CellPointLog.h"
 #include "app/CommandLine.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/StopSignal.h"
 #include "platform/services/ApplicationService.h"
-#include "scene/DemoScene.h"
+#include "scene/AdsAssembly.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
@@ -48,9 +53,12 @@ int main(int argc, char** argv) {
     config.height = options.height;
     config.dataDir = options.dataDir;
     config.renderer = options.renderer;
-    config.assetDir = PAWPATH_BUILD_ASSET_DIR;
+    const pawpath::AssetSearchResult assetSearch =
+        pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
+    config.assetDir = assetSearch.folder.string();
     config.startTime = startTime;
     pawpath::platform::SdlPlatform platform(config);
+    for (const std::string& line : assetSearch.LogLines()) platform.GetApplication().Log(line);
     if (!platform.Start()) return 1;
 
     int status = 0;
@@ -60,28 +68,33 @@ int main(int argc, char** argv) {
         pawpath::platform::Scene scene;
         scene.services = platform.GetServices();
         if (options.seed) scene.random.Seed(*options.seed);
-        if (options.demo) {
-            pawpath::DemoScene::Build(scene, platform.GetAssetDir());
-            platform.Run(scene, options.seconds);
-        } else {
-            pawpath::platform::Services& services = scene.services;
-            std::string error;
-            std::optional<pawpath::GameAssets> assets =
-                pawpath::GameAssetLoader::Load(*services.images, *services.audio, platform.GetAssetDir(), error);
-            if (assets) {
-                services.application->Log("assets: game art and sounds from " + platform.GetAssetDir());
-            } else {
-                // Plain cards still make a playable board; say why it looks bare.
-                services.application->Log("assets: " + error + "; playing with plain stand-ins");
-                assets = pawpath::GameAssetLoader::MakePlaceholders(services.audio);
-            }
-            pawpath::GameScene game = pawpath::GameScene::Build(scene, *assets);
-            scene.CreateObject("shortcuts").AddComponent<pawpath::HintShortcut>().game = &game;
-            game.StartLevel(options.level);
-            services.application->Log("game: level " + std::to_string(options.level));
-            platform.Run(scene, options.seconds);
+        pawpath::platform::Services& services = scene.services;
+        std::vector<std::string> problems;
+        const pawpath::GameAssets assets =
+            pawpath::GameAssetLoader::Load(*services.images, *services.audio, platform.GetAssetDir(), problems);
+        for (const std::string& line : problems) services.application->Log("assets: " + line);
+        if (problems.empty()) services.application->Log("assets: game art and sounds from " + platform.GetAssetDir());
+        pawpath::GameTuning tuning;
+        tuning.language = options.language;
+        if (const char* env = std::getenv("PAWPATH_LANG"); tuning.language.empty() && env && *env) {
+            // A stray value in the environment must not keep the game from starting.
+            if (pawpath::CommandLine::IsLanguage(env)) tuning.language = env;
+            else services.application->Log(std::string("PAWPATH_LANG: not vi or en, ignored: ") + env);
         }
-        if (!options.screenshotPath.empty() && !platform.SaveScreenshot(scene, options.screenshotPath)) status = 1;
+        pawpath::AdsAssembly::MakeLocalAdService(scene, options.noAds, options.headless);
+        pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning);
+        pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
+        shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
+        if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
+        game.StartLevel(options.level);
+        services.application->Log("game: level " + std::to_string(options.level));
+        platform.Run(scene, options.seconds);
+        if (pawpath::platform::StopSignal::Received() != 0) {
+            // Whoever stopped the run wants it over, not a picture of it.
+            if (!options.screenshotPath.empty()) services.application->Log("screenshot: not written, the run was stopped");
+        } else if (!options.screenshotPath.empty() && !platform.SaveScreenshot(scene, options.screenshotPath)) status = 1;
     }
+    // Torn down in order above; now end the way the signal asks, if one came.
+    pawpath::platform::StopSignal::EndByReceivedSignal();
     return status;
 }

@@ -7,6 +7,7 @@
 
 namespace pawpath {
 
+class CameraPos;
 class CuberCreater;
 class FaceCrt;
 class LineControl;
@@ -18,6 +19,7 @@ public:
     FaceCrt* faceCrt = nullptr;
     TypeAction* typeAction = nullptr;
     LineControl* lineCtr = nullptr;
+    CameraPos* camScript = nullptr;
 
     ~MainObjControl() override;
 

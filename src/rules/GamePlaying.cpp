@@ -208,9 +208,12 @@ bool GamePlaying::CheckIsAvailable() {
             const Vec2 a(i, j);
             // Marking from A is only worth it once a tile of its kind turns up.
             bool marked = false;
-            for (int k = 1; k <= row - 2; ++k) {
-                // Rows above A and A's own row only hold candidates to its right.
-                for (int l = k <= i ? j + 1 : 1; l <= col - 2; ++l) {
+            // Only cells after A in scan order: a cell before it was itself an
+            // A earlier in this scan and tested its pair with this one then,
+            // and the path search joins a pair from either end alike, so a
+            // second test could only repeat a refusal.
+            for (int k = i; k <= row - 2; ++k) {
+                for (int l = k == i ? j + 1 : 1; l <= col - 2; ++l) {
                     if (liveKinds(k, l) != kind || !map(k, l)) continue;
                     if (!marked) {
                         ResetShit();

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "platform/services/AudioService.h"
+#include "platform/services/FileBytes.h"
 #include "platform/services/ImageService.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
@@ -25,30 +25,53 @@ using platform::Vector2;
 
 namespace {
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// Any reason a file's bytes cannot be had: missing, a folder, unreadable.
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path, std::string& error) {
+    std::string why;
+    std::optional<std::vector<std::uint8_t>> bytes = platform::FileBytes::Read(path, why);
+    if (!bytes) error = "cannot read " + path + ": " + why;
+    return bytes;
 }
 
-std::optional<nlohmann::json> ReadJson(const std::string& path) {
-    const auto bytes = ReadBytes(path);
+std::optional<nlohmann::json> ReadJson(const std::string& path, std::string& error) {
+    const auto bytes = ReadBytes(path, error);
     if (!bytes) return std::nullopt;
     nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = path + " is not a JSON object";
+        return std::nullopt;
+    }
     return doc;
 }
 
-std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const std::string& path) {
-    const auto bytes = ReadBytes(path);
+std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const std::string& path,
+                                     std::string& error) {
+    const auto bytes = ReadBytes(path, error);
     if (!bytes) return nullptr;
     std::optional<PixelImage> image = images.DecodePng(*bytes);
-    if (!image) return nullptr;
+    if (!image) {
+        error = path + " is not a PNG picture that can be read";
+        return nullptr;
+    }
     return std::make_shared<Texture>(std::move(*image));
 }
 
+// A field of the wrong type throws here, and Load turns that into stand-ins.
 PixelRect RectOf(const nlohmann::json& j) {
     return {j.value("x", 0.0f), j.value("y", 0.0f), j.value("w", 0.0f), j.value("h", 0.0f)};
+}
+
+// A rectangle that is empty or reaches past its sheet would show a blank or
+// torn card; such a sheet is refused as a whole.
+bool FitsSheet(const PixelRect& r, const Texture& sheet) {
+    return r.width >= 1 && r.height >= 1 && r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(sheet.Width()) &&
+           r.y + r.height <= static_cast<float>(sheet.Height());
+}
+
+std::string Describe(const PixelRect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%gx%g at %g,%g", r.width, r.height, r.x, r.y);
+    return text;
 }
 
 // The pivot, as a fraction of `rect` counted from its bottom-left, that puts
@@ -58,92 +81,144 @@ Vector2 PivotAt(const PixelRect& rect, float x, float y) { return {x / rect.widt
 // Where a card's face centre lies inside the card, in card pixels.
 Vector2 FaceCentre(const PixelRect& face) { return {face.x + face.width * 0.5f, face.y + face.height * 0.5f}; }
 
-}  // namespace
-
-std::optional<GameAssets> GameAssetLoader::Load(const platform::ImageService& images, platform::AudioService& audio,
-                                                const std::string& folder, std::string& error, bool highDensity) {
-    const std::string suffix = highDensity ? "@2x" : "";
-    GameAssets assets;
-
+// The board's art: the tile sheet cut into its cards and pictures, and the
+// two markers from the interface sheet. False, with `error`, when any of it
+// cannot be used; the caller then replaces all of it, so the board never
+// mixes two styles of card.
+// `reading` names the description file being read, for a field of the wrong
+// type that nlohmann reports by throwing.
+bool LoadArt(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
+             GameAssets& assets, std::string& reading, std::string& error) {
     const std::string tilesJson = folder + "/tiles" + suffix + ".json";
-    const std::optional<nlohmann::json> tiles = ReadJson(tilesJson);
-    if (!tiles || !tiles->contains("tiles") || !tiles->contains("face") || !tiles->contains("picture") ||
-        !tiles->contains("blank")) {
-        error = "cannot read " + tilesJson;
-        return std::nullopt;
+    reading = tilesJson;
+    const std::optional<nlohmann::json> tiles = ReadJson(tilesJson, error);
+    if (!tiles) return false;
+    for (const char* field : {"tiles", "face", "picture", "blank"}) {
+        if (!tiles->contains(field)) {
+            error = tilesJson + " has no \"" + field + "\"";
+            return false;
+        }
+    }
+    if (!(*tiles)["tiles"].is_array()) {
+        error = tilesJson + ": \"tiles\" is not a list";
+        return false;
     }
     const std::string tilesPng = folder + "/" + tiles->value("image", "tiles" + suffix + ".png");
-    const std::shared_ptr<Texture> tileSheet = ReadTexture(images, tilesPng);
-    if (!tileSheet) {
-        error = "cannot read " + tilesPng;
-        return std::nullopt;
+    const std::shared_ptr<Texture> tileSheet = ReadTexture(images, tilesPng, error);
+    if (!tileSheet) return false;
+    const float tilesScale = tiles->value("scale", 1.0f);
+    if (!(tilesScale > 0.0f)) {
+        error = tilesJson + ": \"scale\" must be above 0";
+        return false;
     }
-    const float tilePpu = kPixelsPerUnit * tiles->value("scale", 1.0f);
+    const float tilePpu = GameAssetLoader::kPixelsPerUnit * tilesScale;
     const PixelRect face = RectOf((*tiles)["face"]);
     const PixelRect blank = RectOf((*tiles)["blank"]);
     const Vector2 centre = FaceCentre(face);
     const PixelRect picture = RectOf((*tiles)["picture"]);
+    const auto refuse = [&](const std::string& what, const PixelRect& r) {
+        error = tilesJson + ": " + what + " (" + Describe(r) + ") does not fit the " +
+                std::to_string(tileSheet->Width()) + "x" + std::to_string(tileSheet->Height()) + " sheet " + tilesPng;
+        return false;
+    };
+    if (!FitsSheet(blank, *tileSheet)) return refuse("the blank card", blank);
+    if (picture.width < 1 || picture.height < 1 || face.width < 1 || face.height < 1) {
+        error = tilesJson + ": the face or the picture box is empty";
+        return false;
+    }
     for (const nlohmann::json& tile : (*tiles)["tiles"]) {
         const PixelRect card = RectOf(tile);
         // Only the animal's box is cut: its patch of face matches the card
         // drawn beneath, and the box stays inside the face when turned a
         // quarter for portrait.
         const PixelRect box{card.x + picture.x, card.y + picture.y, picture.width, picture.height};
+        const std::string which = "tile " + std::to_string(assets.tileIcons.size());
+        if (!FitsSheet(card, *tileSheet)) return refuse(which, card);
+        if (!FitsSheet(box, *tileSheet)) return refuse("the picture of " + which, box);
         assets.tileIcons.emplace_back(tileSheet, box, PivotAt(picture, centre.x - picture.x, centre.y - picture.y),
                                       tilePpu);
     }
     if (assets.tileIcons.size() < static_cast<std::size_t>(GameAssets::kTileKinds)) {
         error = tilesJson + " has " + std::to_string(assets.tileIcons.size()) + " tiles, fewer than 60";
-        return std::nullopt;
+        return false;
     }
     assets.card = Sprite(tileSheet, blank, PivotAt(blank, centre.x, centre.y), tilePpu);
     assets.cardFace = face;
 
     const std::string uiJson = folder + "/ui" + suffix + ".json";
-    const std::optional<nlohmann::json> ui = ReadJson(uiJson);
-    if (!ui || !ui->contains("sprites")) {
-        error = "cannot read " + uiJson;
-        return std::nullopt;
+    reading = uiJson;
+    const std::optional<nlohmann::json> ui = ReadJson(uiJson, error);
+    if (!ui) return false;
+    if (!ui->contains("sprites") || !(*ui)["sprites"].is_object()) {
+        error = uiJson + " has no \"sprites\" table";
+        return false;
     }
     const std::string uiPng = folder + "/" + ui->value("image", "ui" + suffix + ".png");
-    const std::shared_ptr<Texture> uiSheet = ReadTexture(images, uiPng);
-    if (!uiSheet) {
-        error = "cannot read " + uiPng;
-        return std::nullopt;
+    const std::shared_ptr<Texture> uiSheet = ReadTexture(images, uiPng, error);
+    if (!uiSheet) return false;
+    const float uiScale = ui->value("scale", 1.0f);
+    if (!(uiScale > 0.0f)) {
+        error = uiJson + ": \"scale\" must be above 0";
+        return false;
     }
-    const float uiPpu = kPixelsPerUnit * ui->value("scale", 1.0f);
+    const float uiPpu = GameAssetLoader::kPixelsPerUnit * uiScale;
     // The two sheets may come at different scales: the card's face centre in
     // marker pixels follows the marker sheet's scale.
-    const float toUi = ui->value("scale", 1.0f) / tiles->value("scale", 1.0f);
+    const float toUi = uiScale / tilesScale;
     const auto marker = [&](const char* name, Sprite& into) {
         const nlohmann::json& sprites = (*ui)["sprites"];
-        if (!sprites.contains(name)) return false;
+        if (!sprites.contains(name)) {
+            error = uiJson + " has no " + name;
+            return false;
+        }
         const nlohmann::json& entry = sprites[name];
         const PixelRect rect = RectOf(entry);
+        if (!FitsSheet(rect, *uiSheet)) {
+            error = uiJson + ": " + name + " (" + Describe(rect) + ") does not fit the " +
+                    std::to_string(uiSheet->Width()) + "x" + std::to_string(uiSheet->Height()) + " sheet " + uiPng;
+            return false;
+        }
         const nlohmann::json offset = entry.value("cardOffset", nlohmann::json::object());
         const float x = offset.value("x", 0.0f) + centre.x * toUi;
         const float y = offset.value("y", 0.0f) + centre.y * toUi;
         into = Sprite(uiSheet, rect, PivotAt(rect, x, y), uiPpu);
         return true;
     };
-    if (!marker("select_marker", assets.selectMarker) || !marker("hint_marker", assets.hintMarker)) {
-        error = uiJson + " has no select_marker or hint_marker";
-        return std::nullopt;
+    return marker("select_marker", assets.selectMarker) && marker("hint_marker", assets.hintMarker);
+}
+
+}  // namespace
+
+GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform::AudioService& audio,
+                                 const std::string& folder, std::vector<std::string>& problems, bool highDensity) {
+    const std::string suffix = highDensity ? "@2x" : "";
+    GameAssets assets;
+    std::string error;
+    std::string reading;
+    bool artRead = false;
+    try {
+        artRead = LoadArt(images, folder, suffix, assets, reading, error);
+    } catch (const nlohmann::json::exception& e) {
+        // A field of the wrong type: the file is as unusable as a missing one.
+        error = reading + ": " + e.what();
+    }
+    if (!artRead) {
+        problems.push_back(error + "; the board uses plain stand-in cards");
+        assets = MakePlaceholders(nullptr);
     }
 
     // The backdrop only dresses the scene: without it the camera's colour shows.
-    if (const std::shared_ptr<Texture> backdrop = ReadTexture(images, folder + "/backdrop.png")) {
+    std::string backdropError;
+    if (const std::shared_ptr<Texture> backdrop = ReadTexture(images, folder + "/backdrop.png", backdropError)) {
         const PixelRect whole{0, 0, static_cast<float>(backdrop->Width()), static_cast<float>(backdrop->Height())};
         assets.backdrop = Sprite(backdrop, whole, {0.5f, 0.5f}, kPixelsPerUnit);
     }
 
+    // Each sound on its own: one bad file silences its own kind and nothing else.
     for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
         const std::string wav = folder + "/" + GameAssets::kClipNames[k] + ".wav";
         assets.clips[k] = audio.LoadClip(wav);
-        if (!assets.clips[k]) {
-            error = "cannot read " + wav;
-            return std::nullopt;
-        }
+        if (!assets.clips[k]) problems.push_back("cannot read " + wav + "; the " + GameAssets::kClipNames[k] + " sound is silent");
     }
     return assets;
 }

@@ -3,8 +3,8 @@
 // made in memory, so tests and a build without generated art still play.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "scene/GameAssets.h"
 
@@ -23,10 +23,13 @@ public:
     static constexpr float kPixelsPerUnit = 100.0f;
 
     // Reads tiles.json + its sheet, ui.json + its sheet and <name>.wav for
-    // the ten sounds from `folder`; with highDensity the @2x sheets. Nothing
-    // when any of it is missing or unreadable, and `error` names what.
-    static std::optional<GameAssets> Load(const platform::ImageService& images, platform::AudioService& audio,
-                                          const std::string& folder, std::string& error, bool highDensity = false);
+    // the ten sounds from `folder`; with highDensity the @2x sheets. Always a
+    // full set: when the board's art cannot be used as a whole (missing,
+    // malformed, a rectangle outside its sheet) the stand-in art replaces
+    // all of it, and a sound that cannot be read leaves only its own kind
+    // silent. `problems` gets one line for each.
+    static GameAssets Load(const platform::ImageService& images, platform::AudioService& audio,
+                           const std::string& folder, std::vector<std::string>& problems, bool highDensity = false);
 
     // Cards, 60 pictures of distinct colour and shape, two ring markers, and
     // silent clips registered under the sounds' names (none without audio).

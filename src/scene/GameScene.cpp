@@ -3,6 +3,7 @@
 #include "board/CuberCreater.h"
 #include "board/GameDefine.h"
 #include "board/TilePrefab.h"
+#include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
@@ -15,6 +16,7 @@
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
+#include "scene/AdsAssembly.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -69,6 +71,8 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     }
 
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
+    // Before any screen writes a word, so every text starts in the chosen language.
+    game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
     game.mainCanvas = &scene.CreateObject("MainCanvas").AddComponent<MainCanvas>();
     game.winScript = &scene.CreateObject("WinPanel").AddComponent<WinScript>();
     game.mainCanvas->winScript = game.winScript;
@@ -141,6 +145,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction->PreLoad();
     game.typeAction->Reset();
     game.faceCrt->Reset();
+    AdsAssembly::Build(game, assets);
     return game;
 }
 

@@ -18,6 +18,7 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class LanguageSetup;
 class LineControl;
 class MainAudio;
 class MainCanvas;
@@ -56,6 +57,7 @@ public:
     TypeAction* typeAction = nullptr;
     FaceCrt* faceCrt = nullptr;
     LineControl* lineCtr = nullptr;
+    LanguageSetup* languageSetup = nullptr;
 };
 
 }  // namespace pawpath

@@ -3,6 +3,8 @@
 // throughout; the board's rows run along x and its columns along y.
 #pragma once
 
+#include <string>
+
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
@@ -46,6 +48,10 @@ struct GameTuning {
     int selectMarkerSortingOrder = 300;
     int hintMarkerSortingOrder = 310;
     int lineSortingOrder = 400;
+
+    // "vi" or "en" shows that language whatever the device says; empty
+    // follows the device.
+    std::string language;
 };
 
 }  // namespace pawpath

@@ -10,7 +10,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
                                                     "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
-                                                    "--level=37", "--demo", "--renderer", "software"});
+                                                    "--level=37", "--lang", "vi", "--log-cells", "--no-ads",
+                                                    "--renderer", "software"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
@@ -20,7 +21,9 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.seed.value_or(0), 18446744073709551615ULL);
     EXPECT_EQ(r.options.level, 37);
-    EXPECT_TRUE(r.options.demo);
+    EXPECT_EQ(r.options.language, "vi");
+    EXPECT_TRUE(r.options.logCells);
+    EXPECT_TRUE(r.options.noAds);
     EXPECT_EQ(r.options.renderer, "software");
 }
 
@@ -33,7 +36,8 @@ TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
     EXPECT_EQ(r.options.level, 1);
-    EXPECT_FALSE(r.options.demo);
+    EXPECT_EQ(r.options.language, "");
+    EXPECT_FALSE(r.options.logCells);
 }
 
 struct BadCase {
@@ -59,13 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", ""}, "whole number"}, BadCase{{"--seed", "99999999999999999999"}, "whole number"},
                       BadCase{{"--data-dir="}, "folder"}, BadCase{{"--version=2"}, "takes no value"},
                       BadCase{{"--level", "0"}, "level number"}, BadCase{{"--level", "-3"}, "level number"},
+                      BadCase{{"--lang", "fr"}, "vi or en"}, BadCase{{"--lang=VI"}, "vi or en"},
                       BadCase{{"--level", "two"}, "level number"},
-                      BadCase{{"--renderer", "vulkan"}, "auto, software or gl"}));
+                      BadCase{{"--renderer", "vulkan"}, "auto, software or gl"},
+                      // The next option is never taken for a forgotten value.
+                      BadCase{{"--data-dir", "--headless"}, "'--headless' is an option"},
+                      BadCase{{"--screenshot", "--seconds", "1"}, "'--seconds' is an option"}));
+
+TEST(CommandLineTest, AValueThatLooksLikeAnOptionNeedsTheEqualsForm) {
+    const CommandLineResult r = CommandLine::Parse({"--data-dir=--odd", "--seconds", "-0"});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.options.dataDir, "--odd");
+}
 
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed", "--level", "--renderer", "--demo"}) {
+                               "--seed", "--level", "--log-cells", "--no-ads", "--renderer"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

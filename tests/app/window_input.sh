@@ -1,7 +1,7 @@
-# The program in a real window on a private X server: a click on a tile and
-# the Escape key reach the scene (its log says so), screenshots of the window
-# show the selected tile, and the rotate button turns the window to portrait
-# and back.
+# The game in a real window on a private X server: a click on a tile,
+# aimed through the screen point the game logs for its cell, selects that
+# tile and draws its marker; SIGTERM then ends the run promptly, in order,
+# with the status a signal gives.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
@@ -14,43 +14,33 @@ shoot() {
     [ "$colours" -gt 500 ] || fail "screenshot $2 has only $colours colours"
 }
 
-SDL_AUDIODRIVER=dummy "$PROGRAM" --demo --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
+SDL_AUDIODRIVER=dummy "$PROGRAM" --log-cells --seed 7 --data-dir "$WORK/data" --seconds 240 \
+    > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "first frame shown" 60
-wait_for_line "$WORK/log.txt" "demo: tile 0 at [0-9]+,[0-9]+" 30
+wait_for_line "$WORK/log.txt" "cell 8,5 kind [0-9]+ at [0-9]+,[0-9]+" 30
 grep -q "display: window 1280x720 points" "$WORK/log.txt" || fail "the window is not 1280x720"
+grep -q "assets: game art and sounds from" "$WORK/log.txt" || fail "the game did not use its own art"
 win="$(window_id)"
-read -r x y <<<"$(coordinates "tile 0 at")"
+sleep 0.5
+shoot "$win" "$WORK/before.png"
 
+read -r x y <<<"$(coordinates "cell 8,5 kind [0-9]+ at")"
 xdotool mousemove --window "$win" "$x" "$y" click 1
-wait_for_line "$WORK/log.txt" "demo: tile 0 \(.*\) pressed" 30
+wait_for_line "$WORK/log.txt" "selected cell 8,5" 30
 
 # The marker is drawn on the frame after the press; give the loop a few frames.
 sleep 0.5
 shoot "$win" "$WORK/window.png"
+changed="$(/usr/bin/compare -metric AE "$WORK/before.png" "$WORK/window.png" null: 2>&1 || true)"
+[ "${changed%% *}" -gt 100 ] 2>/dev/null || fail "the selected tile looks the same as before ($changed pixels changed)"
 
-# The rotate button turns the window to portrait and back.
-read -r x y <<<"$(coordinates "rotate button at")"
-xdotool mousemove --window "$win" "$x" "$y" click 1
-wait_for_line "$WORK/log.txt" "demo: screen 720x1280" 30
-sleep 0.5
-shoot "$win" "$WORK/portrait.png"
-[ "$(/usr/bin/identify -format '%wx%h' "$WORK/portrait.png")" = "720x1280" ] || fail "the portrait window is not 720x1280"
-read -r x y <<<"$(coordinates "rotate button at")"
-xdotool mousemove --window "$win" "$x" "$y" click 1
-deadline=$((SECONDS + 30))
-until [ "$(grep -c "demo: screen 1280x720" "$WORK/log.txt")" -ge 2 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the window did not turn back to landscape"
-    sleep 0.1
-done
-
-# Keys go to the window under the pointer (no window manager runs here).
-xdotool key Escape
-wait_for_line "$WORK/log.txt" "demo: back key pressed" 30
+kill -TERM "$APP_PID"
 status=0
-wait_for_exit "$APP_PID" 60 || status=$?
+wait_for_exit "$APP_PID" 10 || status=$?
 APP_PID=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status after Escape"
-grep -q "run ended after" "$WORK/log.txt" || fail "no end-of-run line"
-echo "ok: screenshots in $WORK/window.png and $WORK/portrait.png"
+[ "$status" -eq 143 ] || fail "the program ended with status $status after SIGTERM, not 143"
+grep -q "run stopped by signal 15" "$WORK/log.txt" || fail "no line saying the signal stopped the run"
+grep -q "run ended after" "$WORK/log.txt" || fail "no end-of-run line: the run did not wind down in order"
+echo "ok: screenshots in $WORK/before.png and $WORK/window.png"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/render/PixelImage.h"
-#include "platform/sdl/art/PngFile.h"
+#include "platform/render/PngCodec.h"
 
 namespace pawpath::assettest {
 
@@ -22,9 +22,9 @@ inline nlohmann::json LoadJson(const std::string& file) {
 
 inline platform::PixelImage LoadPng(const std::string& file) {
     std::string error;
-    platform::PixelImage image = platform::PngFile::Load(AssetPath(file), &error);
-    EXPECT_FALSE(image.IsEmpty()) << error;
-    return image;
+    std::optional<platform::PixelImage> image = platform::PngCodec::ReadFile(AssetPath(file), &error);
+    EXPECT_TRUE(image.has_value()) << error;
+    return image ? std::move(*image) : platform::PixelImage();
 }
 
 struct Box {

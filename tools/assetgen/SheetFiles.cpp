@@ -3,14 +3,14 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/sdl/art/PngFile.h"
+#include "platform/render/PngCodec.h"
 
 namespace pawpath::assetgen {
 
 void WriteSheetFiles(const FloatImage& sheet, nlohmann::json doc, const std::string& folder, const std::string& base) {
     doc["image"] = base + ".png";
     std::string error;
-    if (!platform::PngFile::Save(sheet.ToPixels(), folder + "/" + base + ".png", &error)) throw std::runtime_error(error);
+    if (!platform::PngCodec::WriteFile(sheet.ToPixels(), folder + "/" + base + ".png", &error)) throw std::runtime_error(error);
     std::ofstream json(folder + "/" + base + ".json");
     json << doc.dump(1) << '\n';
     if (!json) throw std::runtime_error("cannot write " + folder + "/" + base + ".json");

@@ -13,13 +13,14 @@
 #include "AnimalList.h"
 #include "BackdropPainter.h"
 #include "FloatImage.h"
+#include "IconBuilder.h"
 #include "InterfaceArtBuilder.h"
 #include "Palette.h"
 #include "SoundSynth.h"
 #include "TileSheetBuilder.h"
 #include "WavFile.h"
 #include "platform/sdl/art/EmojiFont.h"
-#include "platform/sdl/art/PngFile.h"
+#include "platform/render/PngCodec.h"
 
 namespace {
 
@@ -85,11 +86,13 @@ int main(int argc, char** argv) {
             jobs.emplace_back(name, [&, name = std::string(name), w = w, h = h] {
                 std::string error;
                 const std::string path = options.out + "/" + name + ".png";
-                if (!platform::PngFile::Save(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
+                if (!platform::PngCodec::WriteFile(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
                     throw std::runtime_error(error);
                 }
             });
         }
+        // Kind 0 is on every level's board, so the icon shows an animal players know.
+        jobs.emplace_back("icons", [&] { IconBuilder(palette).Write(pictures.front(), options.out); });
         jobs.emplace_back("sounds", [&] {
             int sampleRate = 44100;
             for (const SoundRecipe& recipe : SoundSynth::Load(options.recipes + "/sounds.json", sampleRate)) {

@@ -20,7 +20,7 @@
 #include "platform/headless/HeadlessApplicationService.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"
-#include "platform/sdl/SdlImageService.h"
+#include "platform/render/PngCodec.h"
 
 namespace {
 
@@ -32,9 +32,8 @@ constexpr int kHeight = 720;
 // The generated cards when the build made them, plain cards otherwise.
 std::vector<Sprite> Cards() {
     std::vector<Sprite> cards;
-    SdlImageService images;
     std::ifstream file(std::string(PAWPATH_BENCH_ASSET_DIR) + "/tiles.json");
-    std::optional<PixelImage> sheet = images.LoadPngFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/tiles.png");
+    std::optional<PixelImage> sheet = PngCodec::ReadFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/tiles.png");
     if (file && sheet) {
         const nlohmann::json doc = nlohmann::json::parse(file, nullptr, false);
         auto texture = std::make_shared<Texture>(std::move(*sheet));
@@ -60,8 +59,7 @@ struct Board {
         cam.transform.localPosition = {0, 0, -10};
         cam.AddComponent<Camera>().orthographicSize = 3.6f;  // 100 pixels a unit: cards at their painted size
 
-        SdlImageService images;
-        if (std::optional<PixelImage> back = images.LoadPngFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/backdrop.png")) {
+        if (std::optional<PixelImage> back = PngCodec::ReadFile(std::string(PAWPATH_BENCH_ASSET_DIR) + "/backdrop.png")) {
             auto texture = std::make_shared<Texture>(std::move(*back));
             GameObject& b = scene.CreateObject("Backdrop");
             auto& sr = b.AddComponent<SpriteRenderer>();

@@ -1,19 +1,19 @@
-// Images for the test backend: PNG through the built-in codec, files written
-// for real and their paths recorded.
+// Images for the test backend: the engine's own PNG and file service, with
+// the paths of the files written recorded for the test to check.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/services/ImageService.h"
+#include "platform/services/FileImageService.h"
 
 namespace pawpath::platform {
 
-class HeadlessImageService : public ImageService {
+class HeadlessImageService : public FileImageService {
 public:
-    std::vector<std::uint8_t> EncodePng(const PixelImage& image) const override;
-    std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> bytes) const override;
-    bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) const override;
+    using ImageService::WriteFile;
+
+    bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) const override;
 
     // Paths of the files written so far, in order.
     const std::vector<std::string>& GetWrittenFiles() const { return writtenFiles; }

@@ -11,7 +11,9 @@ namespace pawpath::platform {
 
 struct RoutineTask;
 
-class Routine {
+// A routine that is made and then neither started nor awaited never runs,
+// so dropping one on the floor is refused at build time.
+class [[nodiscard]] Routine {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

@@ -1,14 +1,16 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/render/DrawList.h"
+#include "platform/services/FileImageService.h"
 #include "platform/services/FilePreferenceStore.h"
+#include "platform/render/PngCodec.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/FramePacer.h"
@@ -17,8 +19,8 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventPump.h"
 #include "platform/sdl/SdlFrameRenderer.h"
-#include "platform/sdl/SdlImageService.h"
 #include "platform/sdl/SdlScreenService.h"
+#include "platform/sdl/StopSignal.h"
 
 namespace pawpath::platform {
 
@@ -50,7 +52,7 @@ struct SdlPlatform::State {
     SdlPlatformConfig config;
     bool sdlStarted = false;
     std::unique_ptr<SdlApplicationService> application;
-    SdlImageService images;
+    FileImageService images;
     std::unique_ptr<SdlDisplay> display;
     std::unique_ptr<SdlScreenService> screen;
     std::unique_ptr<SdlAudioService> audio;
@@ -70,7 +72,6 @@ struct SdlPlatform::State {
         screen.reset();
         display.reset();
         if (sdlStarted) {
-            IMG_Quit();
             SDL_Quit();
         }
     }
@@ -131,6 +132,10 @@ bool SdlPlatform::Start() {
     State& s = *state;
     SdlApplicationService& app = *s.application;
     SDL_SetMainReady();
+    // SDL's handlers would only queue a quit event, and the headless loop
+    // reads no events: the platform's own handler reaches both loops.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StopSignal::Install();
     if (s.config.headless) {
         // Nothing to show and nobody to hear: no video, and the mixer runs on
         // the dummy driver unless the environment asks for another.
@@ -144,18 +149,8 @@ bool SdlPlatform::Start() {
         return false;
     }
     s.sdlStarted = true;
-    IMG_Init(IMG_INIT_PNG);
 
     if (!s.ResolveDataDir()) return false;
-    // An installed program keeps its assets beside itself; the build tree's
-    // folder is the fallback for a program run where it was built.
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path beside = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(beside / "tiles.json", ec)) s.config.assetDir = beside.string();
-    }
-    app.Log("assets: " + s.config.assetDir);
 
     if (s.config.headless) {
         s.display = SdlDisplay::OpenOffscreen(s.config.width, s.config.height, app);
@@ -234,6 +229,11 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) s.shown.Invalidate();
         }
+        if (const int signal = StopSignal::Received()) {
+            app.Log("run stopped by signal " + std::to_string(signal) + " (" + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                    ")");
+            break;
+        }
         if (s.screen->Refresh()) s.shown.Invalidate();
         scene.Step(dt);
         ++frames;
@@ -275,8 +275,9 @@ bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
     // What is on screen is opaque whatever alpha the drawing left behind.
     std::uint8_t* p = image->Data();
     for (std::size_t i = 3; i < image->ByteSize(); i += 4) p[i] = 255;
-    if (!s.images.SavePngFile(*image, path)) {
-        s.application->Log("screenshot: cannot write " + path);
+    std::string error;
+    if (!PngCodec::WriteFile(*image, path, &error)) {
+        s.application->Log("screenshot: " + error);
         return false;
     }
     s.application->Log("screenshot written: " + path + " (" + std::to_string(image->Width()) + "x" +

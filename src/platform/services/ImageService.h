@@ -17,7 +17,14 @@ public:
 
     virtual std::vector<std::uint8_t> EncodePng(const PixelImage& image) const = 0;             // RGBA, 8 bits a channel
     virtual std::optional<PixelImage> DecodePng(std::span<const std::uint8_t> bytes) const = 0; // nothing when not a PNG it can read
-    virtual bool                      WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) const = 0;  // false when it could not; the folder must exist
+    // False with the reason in `error` when it could not; the folder must
+    // exist, and a file already there stays whole until the new one is.
+    virtual bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) const = 0;
+
+    bool WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) const {
+        std::string ignored;
+        return WriteFile(path, bytes, ignored);
+    }
 };
 
 }  // namespace pawpath::platform

@@ -18,7 +18,6 @@
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioService.h"
 #include "platform/sdl/SdlAudioSource.h"
-#include "platform/sdl/SdlImageService.h"
 #include "platform/sdl/SdlScreenService.h"
 
 namespace pawpath::platform {
@@ -63,33 +62,6 @@ TEST(SdlApplicationServiceTest, SystemLanguageIsTheFirstPreferredLocalesLanguage
     EXPECT_EQ(app.GetSystemLanguage(), "en");
     unsetenv("SDL_PREFERRED_LOCALES");
     EXPECT_EQ(app.GetIdentifier(), "com.pawpath.game");
-}
-
-TEST(SdlImageServiceTest, PngRoundTripKeepsEveryPixelAndAlpha) {
-    SdlImageService images;
-    PixelImage image(7, 5);
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 7; ++x) image.SetPixel(x, y, Color::FromBytes(x * 30, y * 50, 200, 40 * y + 15));
-    }
-    const std::vector<std::uint8_t> png = images.EncodePng(image);
-    ASSERT_GT(png.size(), 8u);
-    EXPECT_EQ(png[1], 'P');
-    const std::optional<PixelImage> back = images.DecodePng(png);
-    ASSERT_TRUE(back.has_value());
-    ASSERT_EQ(back->Width(), 7);
-    ASSERT_EQ(back->Height(), 5);
-    EXPECT_TRUE(std::equal(image.Data(), image.Data() + image.ByteSize(), back->Data()));
-}
-
-TEST(SdlImageServiceTest, RefusesWhatIsNoPngAndFilesItCannotWrite) {
-    SdlImageService images;
-    const std::uint8_t bmp[] = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_FALSE(images.DecodePng(bmp).has_value());
-    EXPECT_FALSE(images.DecodePng({}).has_value());
-    const std::uint8_t truncated[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0};
-    EXPECT_FALSE(images.DecodePng(truncated).has_value());
-    EXPECT_FALSE(images.WriteFile("/nonexistent-folder/x.png", bmp));
-    EXPECT_TRUE(images.EncodePng(PixelImage()).empty());
 }
 
 // A mono 16-bit WAV of a sine tone.

@@ -1,0 +1,29 @@
+// The program's --log-cells aid for scripts that drive a real window: where
+// each cell shows on the screen, which cell is selected and where a hint
+// shows, as log lines, so a script can click a tile and see the game take it.
+#pragma once
+
+#include <optional>
+
+#include "board/Vec2.h"
+#include "platform/Component.h"
+#include "platform/math/Vector2.h"
+
+namespace pawpath {
+
+class GameScene;
+
+class CellPointLog : public platform::Component {
+public:
+    GameScene* game = nullptr;
+
+    void Update() override;
+
+private:
+    // Logged again whenever the screen changes size, since every point moves.
+    std::optional<platform::Vector2> loggedFor;
+    std::optional<Vec2> selected;
+    std::optional<Vec2> hinted;
+};
+
+}  // namespace pawpath

@@ -1,0 +1,42 @@
+// Swings an interface element about the screen axis, again and again: out to
+// one angle, across to the other, back to rest, then a pause.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace pawpath {
+
+class UIShaker : public platform::Component {
+public:
+    float preDelay = 0.0f;   // seconds before the first swing
+    float duration = 0.0f;   // seconds of one swing, out, across and back
+    float delay = 0.0f;      // seconds of rest between swings
+    float fromAngle = 0.0f;  // degrees
+    float toAngle = 0.0f;
+
+    void OnEnable() override;
+    void Start() override;
+
+    // Back to the values the element started with, swinging again. Does
+    // nothing unless they were saved with a rest between swings.
+    void Reset();
+    void Pause() { running = false; }
+    void Resume() { running = true; }
+    // A quicker, sharper swing with no rest, from the next part of a swing on.
+    void ShakeVibrate(float newDuration, float newFromAngle, float newToAngle);
+
+private:
+    platform::Routine StartRotate();
+    // One part of a swing; reads the fields when it begins.
+    platform::Routine Turn(int part);
+    void SetAngle(float degrees);
+
+    float preDelayOrigin = 0.0f;
+    float durationOrigin = 0.0f;
+    float delayOrigin = 0.0f;
+    float fromAngleOrigin = 0.0f;
+    float toAngleOrigin = 0.0f;
+    bool running = true;
+};
+
+}  // namespace pawpath

@@ -1,0 +1,32 @@
+// PNG bytes to and from PixelImage through libpng, for every backend and the
+// asset generator alike: one codec, no SDL.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/PixelImage.h"
+
+namespace pawpath::platform {
+
+class PngCodec {
+public:
+    // Compressed RGBA; empty for an empty image or when libpng refuses.
+    static std::vector<std::uint8_t> Encode(const PixelImage& image, std::string* error = nullptr);
+    // Any PNG libpng reads, as RGBA. Nothing for a damaged file or one whose
+    // size is past what the game could ever load, with the reason in `error`.
+    static std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+    // Whole files: read and decoded, or encoded and written atomically (the
+    // old file stays whole until the new one is complete).
+    static std::optional<PixelImage> ReadFile(const std::string& path, std::string* error = nullptr);
+    static bool WriteFile(const PixelImage& image, const std::string& path, std::string* error = nullptr);
+
+    // Either side longer than this is refused before any pixel is allocated.
+    static constexpr std::uint32_t kMaxSide = 16384;
+};
+
+}  // namespace pawpath::platform
