@@ -184,7 +184,14 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
         into = Sprite(uiSheet, rect, PivotAt(rect, x, y), uiPpu);
         return true;
     };
-    return marker("select_marker", assets.selectMarker) && marker("hint_marker", assets.hintMarker);
+    if (!marker("select_marker", assets.selectMarker) || !marker("hint_marker", assets.hintMarker)) return false;
+    // The panels, buttons and icons; one that does not fit its sheet is left
+    // out, and its place is drawn as a plain box.
+    for (const auto& [name, entry] : (*ui)["sprites"].items()) {
+        const PixelRect rect = RectOf(entry);
+        if (FitsSheet(rect, *uiSheet)) assets.interfaceSprites[name] = Sprite(uiSheet, rect, {0.5f, 0.5f}, uiPpu);
+    }
+    return true;
 }
 
 }  // namespace

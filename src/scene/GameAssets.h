@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/services/AudioClip.h"
@@ -25,6 +27,10 @@ struct GameAssets {
     platform::Sprite selectMarker;
     platform::Sprite hintMarker;
     platform::Sprite backdrop;                // behind the board; none when not valid
+    // The interface sheet's sprites by name (panel, buttons, icons, timer
+    // bar, level buttons); empty with the stand-in art, which draws plain
+    // coloured boxes instead.
+    std::map<std::string, platform::Sprite> interfaceSprites;
     std::array<const platform::AudioClip*, 10> clips{};  // by TypeAudio; none is silent
 };
 

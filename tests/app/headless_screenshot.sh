@@ -9,7 +9,7 @@ IDENTIFY=/usr/bin/identify
 for size in 1280x720 720x1280 640x360; do
     shot="$WORK/shot-$size.png"
     status=0
-    "$PROGRAM" --headless --seconds 0.5 --size "$size" --seed 7 --data-dir "$WORK/data" \
+    "$PROGRAM" --headless --seconds 0.5 --level 1 --size "$size" --seed 7 --data-dir "$WORK/data" \
         --screenshot "$shot" > "$WORK/out.txt" 2> "$WORK/log.txt" || status=$?
     [ "$status" -eq 0 ] || fail "exit status $status for --size $size"
     [ -s "$shot" ] || fail "no screenshot for --size $size"

@@ -8,7 +8,7 @@ command -v valgrind >/dev/null || fail "valgrind is not installed (Debian packag
 status=0
 valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
     --show-leak-kinds=definite --track-origins=yes --log-file="$WORK/valgrind.txt" \
-    "$PROGRAM" --headless --seconds 3 --seed 11 --data-dir "$WORK/data" \
+    "$PROGRAM" --headless --level 1 --seconds 3 --seed 11 --data-dir "$WORK/data" \
     --screenshot "$WORK/shot.png" > "$WORK/out.txt" 2> "$WORK/log.txt" || status=$?
 if [ "$status" -ne 0 ]; then
     cat "$WORK/valgrind.txt" >&2
