@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/routine/RoutineWaits.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/ApplicationService.h"
 #include "rules/TypeAction.h"
+#include "scene/AdsAssembly.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
@@ -97,14 +99,12 @@ int main(int argc, char** argv) {
         platform::Scene scene;
         scene.services = sdl.GetServices();
         scene.random.Seed(5);
-        std::string error;
-        std::optional<GameAssets> assets =
-            GameAssetLoader::Load(*scene.services.images, *scene.services.audio, sdl.GetAssetDir(), error);
-        if (!assets) {
-            std::fprintf(stderr, "window_play: %s\n", error.c_str());
-            return 1;
-        }
-        GameScene game = GameScene::Build(scene, *assets);
+        std::vector<std::string> problems;
+        const GameAssets assets =
+            GameAssetLoader::Load(*scene.services.images, *scene.services.audio, sdl.GetAssetDir(), problems);
+        for (const std::string& line : problems) std::fprintf(stderr, "window_play: assets: %s\n", line.c_str());
+        AdsAssembly::MakeLocalAdService(scene, false, false);
+        GameScene game = GameScene::Build(scene, assets);
         Player& player = scene.CreateObject("player").AddComponent<Player>();
         player.game = &game;
         player.redraw = argc > 6 && std::string(argv[6]) == "redraw";
