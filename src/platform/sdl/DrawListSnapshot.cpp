@@ -62,7 +62,7 @@ bool Same(const MeshItem& a, const MeshItem& b) {
 
 bool Same(const ImageItem& a, const ImageItem& b) {
     return a.texture == b.texture && a.source == b.source && std::equal(a.uv, a.uv + 4, b.uv) && Same(a.quad, b.quad) &&
-           a.color == b.color && a.clipped == b.clipped && a.clip == b.clip;
+           a.color == b.color && a.clipped == b.clipped && a.slice == b.slice && a.clip == b.clip;
 }
 
 // The text's bytes are compared on their own: the view points into the
