@@ -72,11 +72,11 @@ void CameraPos::Refit() {
     for (const auto& listener : onFitted) listener();
 }
 
-bool CameraPos::IsScreenPortrait() const {
-    if (const platform::ScreenService* screen = GetScene().services.screen) {
+bool CameraPos::IsScreenPortrait(platform::Scene& scene) {
+    if (const platform::ScreenService* screen = scene.services.screen) {
         return screen->GetOrientation() == ScreenOrientation::Portrait;
     }
-    const platform::Vector2 size = platform::GetScreenSize(GetScene());
+    const platform::Vector2 size = platform::GetScreenSize(scene);
     return size.y > size.x;
 }
 
@@ -196,6 +196,9 @@ void CameraPos::KeepBoardInView(const Vector3& rotation, const ScreenShape& shap
 
 void CameraPos::RotationPhone(bool landscape) {
     isLandscape = landscape;
+    // Before the first fit there is no placement to put the camera in; the
+    // fit applies the one asked for.
+    if (!fitted) return;
     platform::Transform& t = GetTransform();
     if (landscape) {
         t.localEulerAngles = landScapeRotation;
@@ -228,13 +231,15 @@ platform::Routine CameraPos::StartFixScreenPortrait() {
         screen->RequestOrientation(ScreenOrientation::LandscapeLeft);
     }
     co_await platform::WaitForSeconds{1.0};
-    // Fit the landscape shape, not the portrait one a slow turn still shows.
+    // Fit the shape asked for, not the one a slow turn still shows. The
+    // player may have pressed the orientation button meanwhile: the turn
+    // asked for last is the one to wait for.
     const double deadline = GetTime().unscaledTime + kTurnPatienceSeconds;
-    while (IsScreenPortrait() && GetTime().unscaledTime < deadline) co_await platform::NextFrame{};
-    if (IsScreenPortrait()) Log("camera: the screen stayed in portrait; fitting it as it is");
+    while (IsScreenPortrait() == isLandscape && GetTime().unscaledTime < deadline) co_await platform::NextFrame{};
+    if (IsScreenPortrait() == isLandscape) Log("camera: the screen has not turned; fitting it as it is");
     if (AdsController* ads = AdsController::Instance()) ads->OnChangeRotation();
     fitted = true;
-    isLandscape = true;
+    awaitingTurn = false;
     Refit();
 }
 

@@ -14,6 +14,7 @@
 
 namespace pawpath::platform {
 class Camera;
+class Scene;
 }  // namespace pawpath::platform
 
 namespace pawpath {
@@ -53,8 +54,10 @@ public:
     // other orientation, places the camera, turns the tile pictures, and
     // tells the ads 0.5 s later so they are rebuilt for the new shape.
     void TurnTo(bool isLandscape);
-    // The screen is shown in portrait (as the switch reads it).
-    bool IsScreenPortrait() const;
+    // The screen is shown in portrait (as the switch reads it): its
+    // orientation, or its shape where the platform has no screen service.
+    static bool IsScreenPortrait(platform::Scene& scene);
+    bool IsScreenPortrait() const { return IsScreenPortrait(GetScene()); }
     bool IsLandscapePlacement() const { return isLandscape; }
 
     // Read by tests and by the timer's placement.

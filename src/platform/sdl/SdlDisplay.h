@@ -46,6 +46,10 @@ public:
     void Resize(int width, int height);
     int GetRendererGeneration() const { return generation; }
 
+    // F11 on a desktop: fullscreen at the desktop's resolution, or back to
+    // the window. Nothing offscreen; false (logged) when SDL refuses.
+    bool ToggleFullscreen();
+
     void Present();
     // What the renderer holds now; call before Present, whose back buffer is
     // undefined afterwards on a window.
