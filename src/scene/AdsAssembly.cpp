@@ -7,6 +7,7 @@
 #include "flow/BgScale.h"
 #include "flow/CameraPos.h"
 #include "flow/MainObjControl.h"
+#include "flow/SelectLevelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -89,6 +90,9 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
         scaler.cam = game.camera;
         fitter.onFitted.push_back([&scaler] { scaler.Fit(); });
     }
+    // The level table is laid out for the screen's shape: a turn or a resize
+    // under the open table lays it out again.
+    if (SelectLevelScript* table = game.selectLevelScript) fitter.onFitted.push_back([table] { table->LayOut(); });
     if (game.holder) game.holder->camScript = &fitter;
 
     platform::GameObject& adsObject = scene.CreateObject("AdsController");

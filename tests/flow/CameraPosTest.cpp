@@ -12,10 +12,12 @@
 #include "flow/CameraPos.h"
 #include "flow/InGameScript.h"
 #include "flow/MainObjControl.h"
+#include "flow/SelectLevelScript.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
@@ -383,5 +385,21 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
         if (sc.safe.width > 0) s.h.screen.SetSafeArea(sc.safe);
         s.h.StepFrame();
         ExpectBoardInside(s.h, s.h.screen.GetSafeArea());
+    }
+}
+
+TEST(Orientation, TheOpenLevelTableIsLaidOutAgainForTheTurnedScreen) {
+    GameTestScene s;  // the level select is up
+    s.game.inGameScript->RotationGame();
+    s.h.StepFrame();
+    ASSERT_EQ(s.h.screen.GetWidth(), 720);
+    for (const int level : {1, 10, 11, 15, 150}) {
+        SCOPED_TRACE(level);
+        const platform::PixelRect r = s.game.selectLevelScript->GetLevelButton(level)
+                                          ->GetGameObject()
+                                          .GetComponent<platform::RectTransform>()
+                                          ->GetScreenRect();
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, 720.0f);
     }
 }
