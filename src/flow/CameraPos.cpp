@@ -14,6 +14,7 @@
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenService.h"
 #include "platform/services/ScreenSize.h"
+#include "platform/ui/Canvas.h"
 #include "services/AdsController.h"
 
 namespace pawpath {
@@ -141,14 +142,27 @@ void CameraPos::FixScreen() {
     camPsize = camLSize * static_cast<float>(landscape.width) / static_cast<float>(landscape.height);
     portraitMoves = f > 1.67f;
 
-    KeepBoardInView(landScapeRotation, landscape, camLPos, camLSize);
+    KeepBoardInView(landScapeRotation, BelowHud(landscape, hudHeightLandscape), camLPos, camLSize);
     Vector3 portraitPosition = portraitMoves ? camPPos : camLPos;
     const Vector3 before = portraitPosition;
-    KeepBoardInView(portraitRotation, portrait, portraitPosition, camPsize);
+    KeepBoardInView(portraitRotation, BelowHud(portrait, hudHeightPortrait), portraitPosition, camPsize);
     if (!(portraitPosition == before)) {
         camPPos = portraitPosition;
         portraitMoves = true;
     }
+}
+
+CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, float hudHeight) const {
+    if (!hudCanvas || hudHeight <= 0.0f) return shape;
+    // The HUD hangs from the screen's top edge, not from the safe area's.
+    const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const float bottom = hudHeight * hudCanvas->GetScaleFactor(size);
+    PixelRect& safe = shape.safeArea;
+    if (bottom > safe.y) {
+        safe.height = std::max(0.0f, safe.height - (bottom - safe.y));
+        safe.y = bottom;
+    }
+    return shape;
 }
 
 void CameraPos::KeepBoardInView(const Vector3& rotation, const ScreenShape& shape, Vector3& position,

@@ -14,6 +14,7 @@
 
 namespace pawpath::platform {
 class Camera;
+class Canvas;
 class Scene;
 }  // namespace pawpath::platform
 
@@ -32,6 +33,12 @@ public:
     // The world area (x, y: lower-left corner) that must stay inside the
     // screen's safe area whatever its shape: the board. Empty: no such rule.
     platform::Rect keepInView;
+    // The interface band along the top of the screen that the board keeps
+    // clear of, in interface units of `hudCanvas`: one height per placement,
+    // for the HUD is laid out differently in each.
+    const platform::Canvas* hudCanvas = nullptr;
+    float hudHeightLandscape = 0.0f;
+    float hudHeightPortrait = 0.0f;
 
     // Heard after every fit, so that what is placed against the view (the
     // backdrop, the timer bar) follows a resize or a turn.
@@ -79,6 +86,9 @@ private:
     platform::Routine StartFixScreenPortrait();
     platform::Routine StartChangeRotationDelay(float delayTime);
     ScreenShape ReadScreen() const;
+    // `shape` with its safe area cut to the part below a HUD band of
+    // `hudHeight` interface units.
+    ScreenShape BelowHud(ScreenShape shape, float hudHeight) const;
     // The fit, then the placement in use again, then the listeners.
     void Refit();
     void Log(const std::string& line) const;

@@ -13,7 +13,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/ads/LocalAdService.h"
+#include "platform/ui/Canvas.h"
 #include "scene/GameAssets.h"
+#include "scene/GameInterface.h"
 #include "scene/GameScene.h"
 #include "services/AdsController.h"
 
@@ -85,6 +87,11 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     fitter.fixCamTop = fixCamTop;
     fitter.fixCamLeft = fixCamLeft;
     fitter.keepInView = BoardArea(*game.cubeCreater);
+    if (platform::GameObject* canvas = scene.Find("Canvas")) {
+        fitter.hudCanvas = canvas->GetComponent<platform::Canvas>();
+        fitter.hudHeightLandscape = GameInterface::hudHeightLandscape;
+        fitter.hudHeightPortrait = GameInterface::hudHeightPortrait;
+    }
     if (platform::GameObject* backdrop = scene.Find("Backdrop")) {
         BgScale& scaler = backdrop->AddComponent<BgScale>();
         scaler.cam = game.camera;

@@ -173,7 +173,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     ui.inGameScript->rec = hud.GetComponent<RectTransform>();
 
     GameObject& timerFrame = scene.CreateObject("TimerBar", &hud);
-    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {360, 34});
+    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {300, 34});
     frameRect.pivot = {0.0f, 0.5f};
     kit.Picture(timerFrame, "timer_frame", Color{0.1f, 0.1f, 0.15f, 0.9f}).raycastTarget = false;
     GameObject& timerFill = scene.CreateObject("Fill", &timerFrame);
@@ -190,9 +190,10 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     barPos.moveIn = tuning.timerBarMoveIn;
 
     // The plate sits beside the timer rather than in the middle, so the two
-    // fit across a portrait screen as they do across a landscape one.
+    // fit across a tall phone held upright (some 620 units) as they do
+    // across a landscape screen.
     GameObject& plate = scene.CreateObject("LevelPlate", &hud);
-    kit.Place(plate, {0.0f, 1.0f}, {525, -38}, {280, 56});
+    kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {260, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
 

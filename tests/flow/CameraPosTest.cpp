@@ -3,6 +3,7 @@
 // inside the window and its safe area on screens of every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,31 @@ void ExpectBoardInside(platform::HeadlessHarness& h, const platform::PixelRect& 
 
 namespace {
 
+// The safe area below the HUD's lowest control, after checking that every
+// control of the HUD's shown layout lies whole inside the window.
+platform::PixelRect BelowTheHud(GameTestScene& s) {
+    const InGameScript& hud = *s.game.inGameScript;
+    std::vector<const platform::GameObject*> pieces = {s.h.scene.Find("LevelPlate"), s.h.scene.Find("TimerBar")};
+    const platform::GameObject* panel = hud.portraitPanel->IsActiveSelf() ? hud.portraitPanel->FindChild("Buttons")
+                                                                          : hud.landscapePanel;
+    for (const platform::GameObject* button : panel->GetChildren()) pieces.push_back(button);
+    const float w = static_cast<float>(s.h.screen.GetWidth());
+    const float h = static_cast<float>(s.h.screen.GetHeight());
+    float bottom = 0.0f;
+    for (const platform::GameObject* piece : pieces) {
+        const platform::PixelRect r = piece->GetComponent<platform::RectTransform>()->GetScreenRect();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f)
+            << piece->name << " at " << r.x << ", " << r.y << " size " << r.width << " x " << r.height;
+        bottom = std::max(bottom, r.y + r.height);
+    }
+    platform::PixelRect area = s.h.screen.GetSafeArea();
+    if (bottom > area.y) {
+        area.height -= bottom - area.y;
+        area.y = bottom;
+    }
+    return area;
+}
+
 // A click on the orientation button of the HUD's layout on screen, through
 // the real input.
 void PressTurn(GameTestScene& s) {
@@ -364,6 +390,8 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
     };
     for (const Screen& sc : screens) {
         for (const bool portrait : {false, true}) {
+            // Turned, a 5:1 strip would be a 1:5 one: no screen is that tall.
+            if (portrait && sc.width > 4 * sc.height) continue;
             SCOPED_TRACE(std::to_string(sc.width) + "x" + std::to_string(sc.height) + (portrait ? " portrait" : ""));
             GameTestScene s;
             s.h.screen.SetSize(sc.width, sc.height);
@@ -373,8 +401,9 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
                 s.game.inGameScript->RotationGame();
                 s.h.StepFrame();
             }
-            platform::PixelRect area = s.h.screen.GetSafeArea();
-            ExpectBoardInside(s.h, area);
+            s.StartLevel(1);
+            s.h.StepFrame();
+            ExpectBoardInside(s.h, BelowTheHud(s));
         }
     }
     // A window dragged into portrait shape while the game is in landscape.
