@@ -130,11 +130,17 @@ void SdlDisplay::Resize(int width, int height) {
 bool SdlDisplay::ToggleFullscreen() {
     if (!window) return false;
     const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) SDL_GetWindowSize(window.get(), &windowedWidth, &windowedHeight);
     // The desktop's own mode: no mode switch to wait for, and the drawing
     // size simply becomes the screen's, which the next frame's fit follows.
     if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         if (log != nullptr) log->Log(std::string("display: cannot switch fullscreen: ") + SDL_GetError());
         return false;
+    }
+    if (full && windowedWidth > 0) {
+        // Back at the size it had: without a window manager nothing else
+        // tells the window (or SDL) what that was.
+        SDL_SetWindowSize(window.get(), windowedWidth, windowedHeight);
     }
     if (log != nullptr) log->Log(full ? "display: windowed" : "display: fullscreen");
     return true;

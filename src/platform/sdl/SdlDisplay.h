@@ -66,6 +66,8 @@ private:
     std::string rendererName;
     bool vsync = false;
     int generation = 0;
+    int windowedWidth = 0;   // the window's size in points before it went fullscreen
+    int windowedHeight = 0;
 };
 
 }  // namespace pawpath::platform

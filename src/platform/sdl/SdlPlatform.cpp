@@ -240,7 +240,13 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
         scene.Step(dt);
         ++frames;
 
-        s.PresentFrame(scene);
+        if (s.PresentFrame(scene)) {
+            if (const std::optional<double> ms = s.screen->TakeTurnShownAfter()) {
+                char turned[96];
+                std::snprintf(turned, sizeof turned, "screen turned: first frame in the new shape after %.1f ms", *ms);
+                app.Log(turned);
+            }
+        }
         const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
         if (firstFrame) {
             firstFrame = false;

@@ -3,6 +3,9 @@
 // surface) between landscape and portrait.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "platform/services/ScreenService.h"
 
 namespace pawpath::platform {
@@ -30,12 +33,20 @@ public:
     // `maxWidth` × `maxHeight` (0: no limit) keeping the shape.
     static void SizeForOrientation(ScreenOrientation orientation, int& width, int& height, int maxWidth, int maxHeight);
 
+    // Milliseconds from the last turn's request to now, once the screen has
+    // the turned shape; each turn answers once. For the log line that
+    // tells how long a turn takes to show.
+    std::optional<double> TakeTurnShownAfter();
+
 private:
     SdlDisplay& display;
     int width = 0;
     int height = 0;
     float dpi = 96.0f;
     ScreenOrientation pending = ScreenOrientation::Unknown;
+    // A turn asked for and not yet seen in the screen's shape.
+    std::optional<std::chrono::steady_clock::time_point> turnAskedAt;
+    bool turnWantsPortrait = false;
 };
 
 }  // namespace pawpath::platform
