@@ -48,8 +48,12 @@ void SdlAudioService::OpenDevice() {
             return;
         }
     }
+    // SDL's dummy driver is silence itself: samples decoded for it would
+    // only take memory, and sources keep time by the clips' lengths anyway.
+    heard = driverName != "dummy";
+    if (!heard) app.Log("audio: nothing is heard through the dummy driver, sounds are not decoded");
     for (auto& clip : clips) {
-        if (!clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
+        if (heard && !clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
     }
     for (SdlAudioSource* source : sources) source->AttachChannel(AcquireChannel());
 }
@@ -89,7 +93,7 @@ const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
         return nullptr;
     }
     clips.push_back(std::make_unique<SdlAudioClip>(name, *length, wavPath));
-    if (open) Decode(*clips.back());
+    if (open && heard) Decode(*clips.back());
     return clips.back().get();
 }
 
