@@ -91,8 +91,8 @@ protected:
         SDL_SetMainReady();
         SDL_Init(0);
         // The disk driver mixes in real time like a sound card; its output
-        // is of no interest here.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+        // is of no interest here. Over any driver the environment names.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         WriteTone(folder.Path() + "/tone.wav", 0.3);
     }
@@ -196,7 +196,7 @@ TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
 }
 
 TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength) {
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     auto audio = std::make_unique<SdlAudioService>(log);
     const AudioClip* early = audio->LoadClip(folder.Path() + "/tone.wav");
     audio->OpenDevice();
