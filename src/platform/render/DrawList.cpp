@@ -249,6 +249,7 @@ void DrawList::WalkInterface(const GameObject& object, const InterfaceFrame& fra
                          quad.size.y};
             item.angleDegrees = quad.angleDegrees;
             item.wrap = text->wrap;
+            item.bold = text->bold;
             item.clipped = clipped;
             item.clip = clip;
             texts.push_back(item);
