@@ -23,6 +23,7 @@ struct PlayScene {
         h.screen.SetSize(1280, 720);
         h.scene.random.Seed(9);
         game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
+        h.StepFrame();  // the start-up; the level then runs with its timer
         game.StartLevel(5);
     }
 

@@ -9,8 +9,9 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libpng-dev
   fonts-noto-color-emoji fonts-dejavu-core
-  xvfb xauth xdotool imagemagick x11-apps sox
+  valgrind xvfb xauth xdotool imagemagick x11-apps sox
   help2man desktop-file-utils dpkg-dev file man-db
+  clang libclang-rt-14-dev
 )
 
 missing=()

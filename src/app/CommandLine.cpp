@@ -89,11 +89,21 @@ const Option kOptions[] = {
          o.seed = seed;
          return std::string();
      }},
-    {"--level", "L", "start playing level L (default 1)",
+    {"--level", "L", "start playing level L at once (without it the game starts\nat the level select screen, or continues the saved game)",
      [](ProgramOptions& o, const std::string& v) {
          std::uint64_t level = 0;
          if (!ParseInteger(v, level) || level < 1 || level > 9999) return "--level wants a level number from 1, not '" + v + "'";
          o.level = static_cast<int>(level);
+         o.levelGiven = true;
+         return std::string();
+     }},
+    {"--level-seconds", "S", "give every level S seconds, to try the end of a level",
+     [](ProgramOptions& o, const std::string& v) {
+         std::uint64_t limit = 0;
+         if (!ParseInteger(v, limit) || limit < 1 || limit > 100000) {
+             return "--level-seconds wants a whole number of seconds from 1, not '" + v + "'";
+         }
+         o.levelSeconds = static_cast<double>(limit);
          return std::string();
      }},
     {"--lang", "vi|en", "show the game in Vietnamese or English whatever the\nsystem language (default: PAWPATH_LANG, else the system's)",
@@ -104,6 +114,8 @@ const Option kOptions[] = {
      }},
     {"--log-cells", nullptr, "log where each cell shows on the screen and which\ncell is selected (for scripts that click tiles)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
+     [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
 };
 
 const Option* FindOption(const std::string& name) {

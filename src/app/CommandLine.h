@@ -17,9 +17,12 @@ struct ProgramOptions {
     int height = 720;
     std::string dataDir;                  // empty: the platform's own folder
     std::optional<std::uint64_t> seed;
-    int level = 1;                        // the level the game starts on
+    int level = 1;                        // the level the game starts on, when levelGiven
+    bool levelGiven = false;              // otherwise the game starts as it does for a player
+    double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
+    bool noAds = false;                   // an ad network that never fills
     bool showHelp = false;
     bool showVersion = false;
 };

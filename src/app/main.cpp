@@ -15,9 +15,11 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StopSignal.h"
 #include "platform/services/ApplicationService.h"
+#include "scene/AdsAssembly.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
+#include "flow/InGameScript.h"
 
 #ifndef PAWPATH_VERSION
 #define PAWPATH_VERSION "0.0.0"
@@ -74,18 +76,26 @@ int main(int argc, char** argv) {
         if (problems.empty()) services.application->Log("assets: game art and sounds from " + platform.GetAssetDir());
         pawpath::GameTuning tuning;
         tuning.language = options.language;
+        tuning.levelTimeLimit = static_cast<float>(options.levelSeconds);
         if (const char* env = std::getenv("PAWPATH_LANG"); tuning.language.empty() && env && *env) {
             // A stray value in the environment must not keep the game from starting.
             if (pawpath::CommandLine::IsLanguage(env)) tuning.language = env;
             else services.application->Log(std::string("PAWPATH_LANG: not vi or en, ignored: ") + env);
         }
-        pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning);
+        pawpath::AdsAssembly::MakeLocalAdService(scene, options.noAds, options.headless);
+        pawpath::GameScene game =
+            pawpath::GameScene::Build(scene, assets, tuning, options.levelGiven ? options.level : 0);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
         shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
-        game.StartLevel(options.level);
-        services.application->Log("game: level " + std::to_string(options.level));
+        if (options.levelGiven) services.application->Log("game: level " + std::to_string(options.level));
         platform.Run(scene, options.seconds);
+        // Closing the window is how a desktop player quits, and a stop
+        // signal is the system closing it: a level in play is kept as the
+        // quit question keeps it.
+        if (platform.WasClosedByPlayer() || pawpath::platform::StopSignal::Received() != 0) {
+            game.inGameScript->SaveForClose();
+        }
         if (pawpath::platform::StopSignal::Received() != 0) {
             // Whoever stopped the run wants it over, not a picture of it.
             if (!options.screenshotPath.empty()) services.application->Log("screenshot: not written, the run was stopped");

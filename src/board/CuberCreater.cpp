@@ -7,6 +7,9 @@
 #include "board/Tile.h"
 #include "board/TilePrefab.h"
 #include "flow/MainObjControl.h"
+#include "persistence/SavedBoard.h"
+#include "persistence/Settings.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -66,13 +69,27 @@ void CuberCreater::InstantNewTile(platform::Vector2 pos, int row, int col) {
     listPos(row, col) = copy.transform.localPosition.XY();
 }
 
-void CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
-    (void)isLoadFromSave;
+bool CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
     RandomMap(currenrLevel);
     const MainObjControl* holder = MainObjControl::Instant();
+    TypeAction* rules = holder ? holder->typeAction : nullptr;
     // A board with no rules object (only in tests of the board alone) is
     // drawn as a level of the first movement type.
-    ResetLayer(holder && holder->typeAction ? holder->typeAction->checkType : 1);
+    ResetLayer(rules ? rules->checkType : 1);
+    if (isLoadFromSave) {
+        const SavedBoard saved = SavedBoard::Parse(Settings::GetSave(), static_cast<int>(listTileIcon.size()));
+        if (saved.Ok() && numberRow == SavedBoard::kRows + 2 && numberCol == SavedBoard::kCols + 2) {
+            const int live = RestoreSaved(saved);
+            if (rules) {
+                rules->winValue = live / 2;
+                // A save taken in the quarter second before the test for a
+                // move can hold a board with none.
+                rules->CheckImposible();
+            }
+            return true;
+        }
+        if (auto* app = GetScene().services.application) app->Log("saved board not restored: " + saved.reason);
+    }
     for (int r = 1; r <= numberRow - 2; ++r) {
         for (int c = 1; c <= numberCol - 2; ++c) {
             Tile& t = *listTileScript(r, c);
@@ -88,7 +105,50 @@ void CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
             t.GetTransform().SetPosition(platform::Vector3(listPos(r, c), 0.0f));
         }
     }
-    if (holder && holder->typeAction) holder->typeAction->winValue = ((numberRow - 2) * (numberCol - 2)) / 2;
+    if (rules) rules->winValue = ((numberRow - 2) * (numberCol - 2)) / 2;
+    return false;
+}
+
+int CuberCreater::RestoreSaved(const SavedBoard& saved) {
+    const MainObjControl* holder = MainObjControl::Instant();
+    TypeAction* rules = holder ? holder->typeAction : nullptr;
+    int live = 0;
+    for (int r = 1; r <= numberRow - 2; ++r) {
+        for (int c = 1; c <= numberCol - 2; ++c) {
+            Tile& t = *listTileScript(r, c);
+            const int k = saved.KindAt(r, c);
+            if (k == SavedBoard::kEmpty) {
+                // Only hidden and dead: the object keeps its old labels, as
+                // an emptied cell does in play.
+                t.GetGameObject().SetActive(false);
+                t.SetDie();
+                if (rules) rules->map(r, c) = false;
+                continue;
+            }
+            t.GetGameObject().name = std::to_string(k);
+            t.index = k;
+            t.SetValue(r, c);
+            t.Reset();
+            t.SetSprite(listTileIcon[static_cast<std::size_t>(k)]);
+            t.GetTransform().SetPosition(platform::Vector3(listPos(r, c), 0.0f));
+            ++live;
+        }
+    }
+    return live;
+}
+
+std::string CuberCreater::GetMapSave() const {
+    std::string text;
+    text.reserve(static_cast<std::size_t>((numberRow - 2) * (numberCol - 2) * 3));
+    for (int r = 1; r <= numberRow - 2; ++r) {
+        for (int c = 1; c <= numberCol - 2; ++c) {
+            const Tile& t = *listTileScript(r, c);
+            if (t.isDie()) text += 'x';
+            else text += std::to_string(t.index);
+            text += '-';
+        }
+    }
+    return text;
 }
 
 void CuberCreater::ResetLayer(int type) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/Grid.h"
@@ -22,6 +23,7 @@ class Scene;
 namespace pawpath {
 
 class Tile;
+struct SavedBoard;
 
 class CuberCreater : public platform::Component {
 public:
@@ -45,9 +47,14 @@ public:
 
     // Generates a new layout for the level and labels every tile with it,
     // in the drawing order of the level's movement type (the rules object's
-    // checkType, chosen before this call). Restoring a saved board
-    // (isLoadFromSave) is not supported yet: a new board is dealt either way.
-    void ResetFromLevel(int currenrLevel, bool isLoadFromSave);
+    // checkType, chosen before this call). With isLoadFromSave the board
+    // comes from the saved text instead; a saved text that fails its checks
+    // is logged and the new layout is dealt. True when the saved board was used.
+    bool ResetFromLevel(int currenrLevel, bool isLoadFromSave = true);
+
+    // The board as the saved game keeps it: per playable cell in scan order
+    // "x" (empty) or the kind, each followed by "-".
+    std::string GetMapSave() const;
 
     // Row-major layers for movement types 1, 2, 3 and 7, column-major for
     // 4, 5 and 6, so that tiles sliding along a line pass under or over
@@ -70,6 +77,9 @@ private:
         float unitDraw = 0.0f;  // the draw that chose between side by side and edge
     };
 
+    // Labels the tiles with the saved kinds; empty cells hidden, dead and
+    // free for paths. Returns the live tiles.
+    int RestoreSaved(const SavedBoard& saved);
     void InstantNewTile(platform::Vector2 pos, int row, int col);
     void LayerTypeR();
     void LayerTypeC();

@@ -28,6 +28,9 @@ constexpr std::array kTexts{
     InterfaceText{"lose.title", "Time's up!", "Hết giờ!"},
     InterfaceText{"lose.again", "Try again", "Chơi lại"},
     InterfaceText{"home", "Home", "Trang chủ"},
+    InterfaceText{"win.time", "Time", "Thời gian"},
+    InterfaceText{"win.best", "Best", "Kỷ lục"},
+    InterfaceText{"win.newbest", "New best!", "Kỷ lục mới!"},
 };
 
 }  // namespace

@@ -1,16 +1,82 @@
 #include "flow/WinScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "flow/InGameScript.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainObjControl.h"
 #include "flow/MainState.h"
-#include "services/MainAudio.h"
-#include "services/TypeAudio.h"
+#include "flow/bar.h"
+#include "persistence/Settings.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/ui/Text.h"
+#include "services/AdsCalls.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
-void WinScript::GameWin() {
-    // Taps on tiles are refused by the state from here on; allowButton is
-    // left as it was, as the later screens expect.
-    MainState::state = MainState::State::GameOver;
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundWin);
+namespace {
+
+std::string Clock(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
 }
+
+}  // namespace
+
+void WinScript::GameWin() {
+    if (MainState::state != MainState::State::Ingame) return;
+    MainState::state = MainState::State::GameOver;
+    // The HUD's buttons stay under the panel; none of them may act there.
+    MainState::allowButton = false;
+    SetActive(true);
+    AdsCalls::Get().ShowInterstitialDelay(0.3f);
+    AdsCalls::Get().ShowBanner();
+    int seconds = 0;
+    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->barScript) {
+        holder->barScript->StopTimer();
+        seconds = std::max(1, static_cast<int>(std::lround(holder->barScript->GetPlayedSeconds())));
+    }
+    PlaySound(TypeAudio::SoundWin);
+    if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->inGameScript) canvas->inGameScript->CheckCloseAskPanel();
+
+    const int level = Settings::GetLevel();
+    const int maxLevel = Settings::GetMaxLevel();
+    if (level == maxLevel && maxLevel < Settings::kLastLevel) Settings::SetMaxLevel(maxLevel + 1);
+    ShowTimes(level, seconds);
+    if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " won");
+}
+
+void WinScript::ShowTimes(int level, int seconds) {
+    const int best = Settings::GetBestTime(level);
+    const bool newBest = best == 0 || seconds < best;
+    if (newBest) Settings::SetBestTime(level, seconds);
+    if (titleText) titleText->text = InGameScript::LevelWord() + " " + std::to_string(level);
+    if (timeText) {
+        timeText->text =
+            timeWord + " " + Clock(seconds) + "  " + (newBest ? newBestWord : bestWord + " " + Clock(best));
+    }
+}
+
+void WinScript::ContinueButton() {
+    Settings::SetLevel(Settings::GetLevel() + 1);
+    // The start puts the state in play itself; setting it again here would
+    // overwrite a loss that the start already reported.
+    MainCanvas::Main()->Reset(true, false);
+}
+
+void WinScript::HomeButton() {
+    MainCanvas::Main()->Reset(false, false);
+    MainState::state = MainState::State::Home;
+}
+
+void WinScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
+
+bool WinScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
 
 }  // namespace pawpath

@@ -1,15 +1,41 @@
-// The end of a won level: the game leaves play and the win sound plays.
-// The panel with its continue and home buttons comes with the game screens.
+// The won level's panel: the game leaves play, the next level opens, and
+// the player goes on to it or back to the level select screen.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
+
+namespace pawpath::platform {
+class RectTransform;
+class Text;
+}  // namespace pawpath::platform
 
 namespace pawpath {
 
 class WinScript : public platform::Component {
 public:
-    // Called by the rules object once the level's last pair has gone.
+    platform::RectTransform* rec = nullptr;
+    platform::Text* titleText = nullptr;  // the level won
+    platform::Text* timeText = nullptr;   // this win's time and the level's best
+    // The words of the time line, in the interface's language.
+    std::string timeWord = "Time";
+    std::string bestWord = "Best";
+    std::string newBestWord = "New best!";
+
+    // Called by the rules object once the level's last pair has gone; only
+    // a level still in play can be won (a pair that finishes its removal
+    // after the time ran out does not count).
     void GameWin();
+    void ContinueButton();
+    void HomeButton();
+
+    void SetActive(bool isActive);
+    void Reset() { SetActive(false); }
+    bool IsShown() const;
+
+private:
+    void ShowTimes(int level, int seconds);
 };
 
 }  // namespace pawpath

@@ -150,6 +150,9 @@ platform::Routine GamePlaying::CollectTile() {
     // Also takes away the marker of a tile picked during the wait; that tile
     // stays selected.
     if (faceCrt) faceCrt->HideSelect();
+    // A level that ended during the wait (its time ran out) only loses the
+    // two tiles from view: the pair must not count toward a win any more.
+    if (isGameOver) co_return;
     CheckGameWin();
 }
 

@@ -7,7 +7,13 @@
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
+#include "flow/InGameScript.h"
+#include "flow/ListenBackButton.h"
+#include "flow/SelectLevelScript.h"
 #include "flow/WinScript.h"
+#include "persistence/Settings.h"
+#include "platform/services/ApplicationService.h"
+#include "scene/GameInterface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/Scene.h"
@@ -16,6 +22,7 @@
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
+#include "scene/AdsAssembly.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -47,7 +54,8 @@ GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* n
 
 }  // namespace
 
-GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning) {
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
+                           int startLevel) {
     GameScene game;
     game.scene = &scene;
 
@@ -69,12 +77,20 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         renderer.sortingOrder = tuning.backdropSortingOrder;
     }
 
+    // Scenes made one after another in one process (the tests) must not
+    // inherit the last one's state or store.
+    MainState::state = MainState::State::Home;
+    MainState::allowButton = false;
+    platform::ApplicationService* application = scene.services.application;
+    Settings::Bind(scene.services.preferences, [application](const std::string& line) {
+        if (application) application->Log(line);
+    });
+
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
     game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
     game.mainCanvas = &scene.CreateObject("MainCanvas").AddComponent<MainCanvas>();
-    game.winScript = &scene.CreateObject("WinPanel").AddComponent<WinScript>();
-    game.mainCanvas->winScript = game.winScript;
+    game.mainCanvas->startLevel = startLevel;
 
     // The sound list is set before the player wakes: it makes its sources then.
     GameObject& audioObject = scene.CreateObject("MainAudio");
@@ -134,34 +150,45 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.enabled = false;
     game.lineCtr->line = &line;
 
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
+    game.inGameScript = ui.inGameScript;
+    game.winScript = ui.winScript;
+    game.lostScript = ui.lostScript;
+    game.pauseScript = ui.pauseScript;
+    game.selectLevelScript = ui.selectLevelScript;
+    game.barScript = ui.barScript;
+    scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
+
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
+    game.holder->barScript = game.barScript;
+    game.holder->languageSetup = game.languageSetup;
     game.holder->typeAction = game.typeAction;
     game.holder->lineCtr = game.lineCtr;
+    game.mainCanvas->inGameScript = game.inGameScript;
+    game.mainCanvas->winScript = game.winScript;
+    game.mainCanvas->lostScript = game.lostScript;
+    game.mainCanvas->pauseScript = game.pauseScript;
+    game.mainCanvas->selectLevelScript = game.selectLevelScript;
 
-    // Start-up: the tiles once, then the rules object sized to the board.
+    // The tiles are made now rather than on the first frame, so the camera
+    // fit can measure the board they cover; the start-up then finds them made.
     game.cubeCreater->CreateTile();
-    game.typeAction->PreLoad();
-    game.typeAction->Reset();
-    game.faceCrt->Reset();
+    AdsAssembly::Build(game, assets);
     return game;
 }
 
 void GameScene::StartLevel(int level) {
-    MainState::allowButton = false;
-    typeAction->Reset();
-    faceCrt->Reset();
-    MainState::state = MainState::State::Ingame;
-    typeAction->SetTypePlay(level);
-    cubeCreater->ResetFromLevel(level, false);
-    MainState::allowButton = true;
+    if (!mainCanvas->HasStartedUp()) {
+        mainCanvas->startLevel = level;
+        mainCanvas->StartUp();
+        return;
+    }
+    mainCanvas->Reset(false, false);
+    selectLevelScript->StartPlayLevel(level, false);
 }
 
-void GameScene::AskHint() {
-    if (MainState::state != MainState::State::Ingame || !MainState::allowButton) return;
-    if (!typeAction->IsAllTileStop()) return;
-    typeAction->Find();
-}
+void GameScene::AskHint() { inGameScript->Find(); }
 
 Vector2 GameScene::CellToScreen(const Vec2& cell) const {
     return camera->WorldToScreen(Vector3(typeAction->ScreenPos(cell), 0.0f), platform::GetScreenSize(*scene));

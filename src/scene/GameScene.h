@@ -18,6 +18,11 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class InGameScript;
+class LostScript;
+class PauseScript;
+class SelectLevelScript;
+class bar;
 class LanguageSetup;
 class LineControl;
 class MainAudio;
@@ -29,18 +34,22 @@ class WinScript;
 class GameScene {
 public:
     // Builds into an empty scene whose services are set: the camera, the
-    // holders, the sound player, the board with its 144 tiles (a level-1
-    // board is dealt, taps are still closed), the rules object, the markers
-    // and the path line.
-    static GameScene Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning = {});
+    // holders, the sound player, the board, the rules object, the markers,
+    // the path line and the interface. The settings are bound to the
+    // scene's store and the global state starts afresh. The 144 tiles and
+    // the level table are made by the first frame, which then shows the
+    // level select screen or continues the saved game (or starts
+    // `startLevel` when it is above 0).
+    static GameScene Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning = {},
+                           int startLevel = 0);
 
-    // Starts a level directly, as the level select screen will: the rules
-    // and markers reset, the level's movement type, a new board, play, taps.
-    // Slides and removals still under way from the last board are cancelled.
+    // Starts a level directly, as a press on its button does: everything at
+    // rest, then the level (before the first frame, the start-up runs first
+    // and starts it). Slides and removals still under way from the last
+    // board are cancelled.
     void StartLevel(int level);
 
-    // The hint as the HUD's button gives it: only in play, with taps
-    // allowed and no tile sliding. The hint count is the HUD's to keep.
+    // The HUD's hint button.
     void AskHint();
 
     // Where cell `cell` appears on the screen, in pixels (y down).
@@ -52,6 +61,11 @@ public:
     MainObjControl* holder = nullptr;
     MainCanvas* mainCanvas = nullptr;
     WinScript* winScript = nullptr;
+    LostScript* lostScript = nullptr;
+    PauseScript* pauseScript = nullptr;
+    InGameScript* inGameScript = nullptr;
+    SelectLevelScript* selectLevelScript = nullptr;
+    bar* barScript = nullptr;
     MainAudio* audio = nullptr;
     CuberCreater* cubeCreater = nullptr;
     TypeAction* typeAction = nullptr;

@@ -1,5 +1,5 @@
-// The desktop's hint shortcut: the H key asks for a hint the way the HUD's
-// hint button does, with the same gates (in play, taps open, nothing sliding).
+// The desktop's hint shortcut: the H key presses the HUD's hint button, with
+// its count and its gates (in play, taps open, nothing sliding).
 #pragma once
 
 #include "platform/Component.h"

@@ -10,7 +10,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
                                                     "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
-                                                    "--level=37", "--lang", "vi", "--log-cells"});
+                                                    "--level=37", "--lang", "vi", "--log-cells", "--no-ads"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.level, 37);
     EXPECT_EQ(r.options.language, "vi");
     EXPECT_TRUE(r.options.logCells);
+    EXPECT_TRUE(r.options.noAds);
 }
 
 TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
@@ -75,7 +76,7 @@ TEST(CommandLineTest, AValueThatLooksLikeAnOptionNeedsTheEqualsForm) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed", "--level", "--log-cells"}) {
+                               "--seed", "--level", "--log-cells", "--no-ads"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -7,7 +7,7 @@ command -v sox >/dev/null || fail "sox is not installed"
 
 RAW="$WORK/out.raw"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$RAW" \
-    "$PROGRAM" --log-cells --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
+    "$PROGRAM" --level 1 --log-cells --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "audio: disk driver" 60

@@ -14,7 +14,7 @@ shoot() {
     [ "$colours" -gt 500 ] || fail "screenshot $2 has only $colours colours"
 }
 
-SDL_AUDIODRIVER=dummy "$PROGRAM" --log-cells --seed 7 --data-dir "$WORK/data" --seconds 240 \
+SDL_AUDIODRIVER=dummy "$PROGRAM" --level 1 --log-cells --seed 7 --data-dir "$WORK/data" --seconds 240 \
     > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 

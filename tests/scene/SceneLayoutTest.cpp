@@ -3,6 +3,8 @@
 // the path line over every tile.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 
 #include "board/CuberCreater.h"
@@ -70,7 +72,11 @@ TEST(SceneLayout, EachPictureLiesOnItsOwnCardAndMarkersAndLineOverAll) {
         DrawList list;
         list.Build(s.h.scene);
 
-        const auto& commands = list.Commands();
+        // The world's drawing only: the interface is drawn over all of it.
+        std::vector<platform::DrawCommand> commands;
+        for (const platform::DrawCommand& command : list.Commands()) {
+            if (command.kind != DrawKind::Image && command.kind != DrawKind::Text) commands.push_back(command);
+        }
         int lastLayer = -1;
         std::size_t lastTile = 0;
         for (std::size_t i = 0; i < commands.size(); ++i) {

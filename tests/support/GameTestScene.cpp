@@ -41,6 +41,8 @@ GameTestScene::GameTestScene(std::uint64_t seed) {
     h.screen.SetSize(1280, 720);
     h.scene.random.Seed(seed);
     game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
+    // The first frame makes the tiles and shows the level select screen.
+    h.StepFrame();
 }
 
 CuberCreater& GameTestScene::Board() const { return *game.cubeCreater; }

@@ -63,6 +63,7 @@ struct SdlPlatform::State {
     DrawListSnapshot shown;  // what the window shows now
     FramePacer pacer;
     std::uint64_t framesDrawn = 0;
+    bool closedByPlayer = false;
 
     ~State() {
         // Everything that holds SDL objects goes before SDL itself.
@@ -197,8 +198,11 @@ ApplicationService& SdlPlatform::GetApplication() const { return *state->applica
 
 const std::string& SdlPlatform::GetAssetDir() const { return state->config.assetDir; }
 
+bool SdlPlatform::WasClosedByPlayer() const { return state->closedByPlayer; }
+
 void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
     State& s = *state;
+    s.closedByPlayer = false;
     SdlApplicationService& app = *s.application;
     const bool headless = s.display->IsOffscreen();
     if (headless && !seconds) {
@@ -220,6 +224,7 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             dt = s.pacer.BeginFrame();
             const SdlEventPump::Result events = s.pump->Pump(scene);
             if (events.quit) {
+                s.closedByPlayer = true;
                 app.Log("window closed");
                 break;
             }

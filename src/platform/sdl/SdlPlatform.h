@@ -47,6 +47,9 @@ public:
     // Runs frames until the game quits, the window is closed, or `seconds` of
     // game time (unscaled) have passed. Headless runs default to 10 seconds.
     void Run(Scene& scene, std::optional<double> seconds);
+    // True when the last Run ended because the player closed the window (or
+    // the system asked the program to end), not by the game or the clock.
+    bool WasClosedByPlayer() const;
 
     // Draws the scene as it stands and writes the picture as PNG.
     bool SaveScreenshot(Scene& scene, const std::string& path);

@@ -14,8 +14,16 @@ namespace {
 
 std::string ErrnoText(const std::string& step) { return step + ": " + std::strerror(errno); }
 
-// Riding over short writes and interrupted calls.
-bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool FileBytes::WriteAll(int fd, std::span<const std::uint8_t> data) {
     const std::uint8_t* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -29,15 +37,6 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
     }
     return true;
 }
-
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::string& path, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -82,7 +81,9 @@ bool FileBytes::WriteAtomically(const std::string& path, std::span<const std::ui
         hidden += ".tmp";
         temp = (folder / hidden).string();
     }
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link planted under the temporary name.
+    const auto openTemporary = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644); };
+    const int fd = openTemporary();
     if (fd < 0) {
         error = ErrnoText("create temporary file " + temp);
         return false;

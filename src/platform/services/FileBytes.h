@@ -19,6 +19,10 @@ public:
     // Writes `tempPath` (default: ".<name>.tmp" beside `path`), flushes it to
     // disk and renames it over `path`. On any failure `path` is left as it
     // was, the temporary file is removed and `error` says which step failed.
+    // Writes every byte to an open descriptor, retrying interrupted and short
+    // writes; false with errno set on the first failure.
+    static bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
+
     static bool WriteAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error,
                                 const std::string& tempPath = {});
 };

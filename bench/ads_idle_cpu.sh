@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# CPU of the idle game window with the banner up, against the same screen
+# with an ad network that never fills (--no-ads): an unchanged banner must
+# not make the window draw frames that did not change. Private X server.
+# Usage: bench/ads_idle_cpu.sh build/release/pawpath [seconds]
+set -euo pipefail
+PROGRAM="$(realpath "$1")"
+SECONDS_MEASURED="${2:-10}"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+while [ ! -s "$WORK/display" ]; do sleep 0.05; done
+export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
+export SDL_AUDIODRIVER=dummy
+
+# Percent of one core used by the program over the measured stretch.
+measure() {
+    "$PROGRAM" --data-dir "$WORK/data" --seconds $((SECONDS_MEASURED + 10)) "$@" 2> "$WORK/log.txt" &
+    local pid=$!
+    sleep 3  # past start-up, the sound device and the first banner's load
+    local hz t0 t1 s0 s1
+    hz=$(getconf CLK_TCK)
+    t0=$(awk '{print $14 + $15}' "/proc/$pid/stat"); s0=$(date +%s%N)
+    sleep "$SECONDS_MEASURED"
+    t1=$(awk '{print $14 + $15}' "/proc/$pid/stat"); s1=$(date +%s%N)
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk -v t="$((t1 - t0))" -v hz="$hz" -v ns="$((s1 - s0))" 'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'
+}
+
+with=$(measure)
+grep -q "HandleAdLoaded event received" "$WORK/log.txt" || echo "warning: no banner loaded in the run with ads"
+without=$(measure --no-ads)
+echo "idle window, banner up:   ${with}% of one core over ${SECONDS_MEASURED} s"
+echo "idle window, no ads:      ${without}% of one core"
+awk -v a="$with" -v b="$without" 'BEGIN { if (b > 0) printf "ratio: %.2f\n", a / b }'

@@ -1,0 +1,142 @@
+#include "flow/InGameScript.h"
+
+#include "board/CuberCreater.h"
+#include "flow/LanguageSetup.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainObjControl.h"
+#include "flow/MainState.h"
+#include "flow/PauseScript.h"
+#include "flow/SelectLevelScript.h"
+#include "flow/bar.h"
+#include "persistence/Settings.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/routine/RoutineWaits.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/ui/Text.h"
+#include "rules/TypeAction.h"
+#include "services/AdsCalls.h"
+#include "services/PlaySound.h"
+
+namespace pawpath {
+
+namespace {
+
+void PlayClick() { PlaySound(TypeAudio::SoundClick); }
+
+bool Shown(const platform::GameObject* panel) { return panel && panel->IsActiveSelf(); }
+
+void Show(platform::GameObject* panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+}  // namespace
+
+void InGameScript::Reset(bool isLoadFromSave) {
+    findInt = isLoadFromSave ? Settings::GetHelp() : Settings::kHintsPerLevel;
+    ShowFindCount();
+    Show(findButton1, true);
+    SetActive(true);
+    CheckCloseAskPanel();
+}
+
+void InGameScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
+
+std::string InGameScript::LevelWord() {
+    const MainObjControl* holder = MainObjControl::Instant();
+    return holder && holder->languageSetup ? holder->languageSetup->levelConver : std::string("Level");
+}
+
+void InGameScript::ResetCurrentLevel(int currentLevel) {
+    if (levelText) levelText->text = LevelWord() + " " + std::to_string(currentLevel) + "/150";
+}
+
+void InGameScript::ShowFindCount() {
+    if (findText1) findText1->text = std::to_string(findInt);
+}
+
+void InGameScript::Find() {
+    if (findInt < 1 || !MainState::allowButton) return;
+    const MainObjControl* holder = MainObjControl::Instant();
+    if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
+    --findInt;
+    ShowFindCount();
+    holder->typeAction->Find();
+}
+
+void InGameScript::Pause() {
+    if (!MainState::allowButton) return;
+    if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
+}
+
+void InGameScript::New() {
+    if (!MainState::allowButton) return;
+    PlayClick();
+    MainState::allowButton = false;
+    Show(askPanel, true);
+    AdsCalls::Get().ShowBanner();
+}
+
+void InGameScript::Cancel() {
+    PlayClick();
+    Show(askPanel, false);
+    MainState::allowButton = true;
+    AdsCalls::Get().HideBanner();
+}
+
+void InGameScript::OKReplay() {
+    PlayClick();
+    AdsCalls::Get().ShowInterstitial();
+    MainCanvas::Main()->Reset(false, false);
+}
+
+void InGameScript::ExitClick() {
+    if (!MainState::allowButton) return;
+    PlayClick();
+    MainState::allowButton = false;
+    Show(askQuit, true);
+    AdsCalls::Get().ShowBanner();
+}
+
+void InGameScript::AskExitCancel() {
+    if (MainState::state != MainState::State::Ingame) return;
+    PlayClick();
+    Show(askQuit, false);
+    MainState::allowButton = true;
+    AdsCalls::Get().HideBanner();
+}
+
+void InGameScript::AskExitOK() {
+    if (MainState::state != MainState::State::Ingame) return;
+    PlayClick();
+    SaveGame();
+    StartCoroutine(WaitQuit());
+}
+
+void InGameScript::SaveGame() {
+    const MainObjControl* holder = MainObjControl::Instant();
+    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt);
+    MainState::state = MainState::State::Waiting;
+    if (auto* app = GetScene().services.application) app->Log("saved");
+}
+
+void InGameScript::SaveForClose() {
+    const MainCanvas* canvas = MainCanvas::Main();
+    if (!canvas || !canvas->IsPlaying()) return;
+    SaveGame();
+}
+
+platform::Routine InGameScript::WaitQuit() {
+    co_await platform::WaitForSeconds{0.2};
+    if (auto* app = GetScene().services.application) app->Quit();
+}
+
+void InGameScript::CheckCloseAskPanel() {
+    if (Shown(askPanel)) Show(askPanel, false);
+    if (Shown(askQuit)) Show(askQuit, false);
+}
+
+bool InGameScript::IsAskPanelShown() const { return Shown(askPanel); }
+bool InGameScript::IsAskQuitShown() const { return Shown(askQuit); }
+
+}  // namespace pawpath

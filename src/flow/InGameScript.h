@@ -1,0 +1,68 @@
+// The in-game HUD's working parts: the hint count and its button, the pause
+// button, the level line, and the two questions (a new game, and quitting
+// with the game saved for the next start).
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/routine/Routine.h"
+
+namespace pawpath::platform {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace pawpath::platform
+
+namespace pawpath {
+
+class InGameScript : public platform::Component {
+public:
+    platform::RectTransform* rec = nullptr;
+    platform::GameObject* askPanel = nullptr;  // the new-game question
+    platform::GameObject* askQuit = nullptr;   // the quit question
+    platform::GameObject* findButton1 = nullptr;
+    platform::Text* findText1 = nullptr;
+    platform::Text* levelText = nullptr;
+
+    // Ready for a level: hints (the saved count when continuing), HUD
+    // shown, questions closed.
+    void Reset(bool isLoadFromSave);
+    void SetActive(bool isActive);
+    void ResetCurrentLevel(int currentLevel);
+    // The word for "level" in the interface's language.
+    static std::string LevelWord();
+
+    // The hint button: one hint, while there are some, taps are open and no
+    // tile slides.
+    void Find();
+    // The pause button.
+    void Pause();
+
+    void New();
+    void Cancel();
+    void OKReplay();
+    void ExitClick();
+    void AskExitOK();
+    void AskExitCancel();
+    // A win or a loss closes whichever question is open.
+    void CheckCloseAskPanel();
+
+    // The window closed during play: the game is kept exactly as the quit
+    // question keeps it, so the next start continues it. Elsewhere nothing
+    // is written.
+    void SaveForClose();
+
+    int GetFindInt() const { return findInt; }
+    bool IsAskPanelShown() const;
+    bool IsAskQuitShown() const;
+
+private:
+    void SaveGame();
+    platform::Routine WaitQuit();
+    void ShowFindCount();
+
+    int findInt = 2;
+};
+
+}  // namespace pawpath

@@ -1,0 +1,28 @@
+#include "flow/ListenBackButton.h"
+
+#include "flow/InGameScript.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainState.h"
+#include "flow/PauseScript.h"
+#include "platform/Scene.h"
+
+namespace pawpath {
+
+void ListenBackButton::Update() {
+    if (!GetScene().GetInput().GetBackKeyDown()) return;
+    MainCanvas* canvas = MainCanvas::Main();
+    if (!canvas || !canvas->pauseScript || !canvas->inGameScript) return;
+    // The key backs out of whatever lies on top: the pause first, then a
+    // question; only bare play opens the pause.
+    if (canvas->pauseScript->IsShown()) {
+        canvas->pauseScript->UnPause();
+    } else if (canvas->inGameScript->IsAskPanelShown()) {
+        canvas->inGameScript->Cancel();
+    } else if (canvas->inGameScript->IsAskQuitShown()) {
+        canvas->inGameScript->AskExitCancel();
+    } else if (canvas->IsPlaying()) {
+        canvas->pauseScript->PauseGame();
+    }
+}
+
+}  // namespace pawpath

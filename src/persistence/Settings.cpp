@@ -1,0 +1,121 @@
+#include "persistence/Settings.h"
+
+#include "platform/services/PreferenceBatch.h"
+#include "platform/services/PreferenceStore.h"
+
+namespace pawpath {
+
+namespace {
+
+constexpr const char* kLevel = "level";
+constexpr const char* kMaxLevel = "maxlevel";
+constexpr const char* kType = "type";
+constexpr const char* kTypeMove = "typemove";
+constexpr const char* kMusic = "music";
+constexpr const char* kSound = "sound";
+constexpr const char* kTime = "time";
+constexpr const char* kSave = "save";
+constexpr const char* kHelp = "help";
+constexpr const char* kTimeSave = "timesave";
+constexpr const char* kLoadSave = "loadsave";
+
+std::string BestTimeKey(int level) { return "besttime" + std::to_string(level); }
+
+}  // namespace
+
+void Settings::Bind(platform::PreferenceStore* newStore, LogFunction newLog) {
+    store = newStore;
+    log = std::move(newLog);
+}
+
+int Settings::GetWithDefault(const char* key, int defaultValue, bool writeDefault) {
+    if (!store) return defaultValue;
+    if (writeDefault && !store->HasKey(key)) store->SetInt(key, defaultValue);
+    // The key's own default also covers a value stored as text.
+    return store->GetInt(key, defaultValue);
+}
+
+int Settings::Mended(const char* key, int value, int lowest, int highest, int fallback) {
+    if (value >= lowest && value <= highest) return value;
+    const int mended = value < lowest ? (fallback < lowest ? lowest : fallback) : highest;
+    if (log) {
+        log("settings: stored \"" + std::string(key) + "\" " + std::to_string(value) + " is out of range, using " +
+            std::to_string(mended));
+    }
+    return mended;
+}
+
+int Settings::GetLevel() { return Mended(kLevel, GetWithDefault(kLevel, 1, true), 1, 1 << 30, 1); }
+void Settings::SetLevel(int value) {
+    if (store) store->SetInt(kLevel, value);
+}
+
+int Settings::GetMaxLevel() { return Mended(kMaxLevel, GetWithDefault(kMaxLevel, 1, true), 1, kLastLevel, 1); }
+void Settings::SetMaxLevel(int value) {
+    if (store) store->SetInt(kMaxLevel, value);
+}
+
+int Settings::GetType() { return GetWithDefault(kType, 0, true); }
+void Settings::SetType(int value) {
+    if (store) store->SetInt(kType, value);
+}
+
+int Settings::GetTypeMove() { return GetWithDefault(kTypeMove, 0, false); }
+void Settings::SetTypeMove(int value) {
+    if (store) store->SetInt(kTypeMove, value);
+}
+
+int Settings::GetMusic() { return GetWithDefault(kMusic, 1, true); }
+void Settings::SetMusic(int value) {
+    if (store) store->SetInt(kMusic, value);
+}
+
+int Settings::GetSound() { return GetWithDefault(kSound, 1, true); }
+void Settings::SetSound(int value) {
+    if (store) store->SetInt(kSound, value);
+}
+
+int Settings::GetTime() { return GetWithDefault(kTime, 0, false); }
+void Settings::SetTime(int value) {
+    if (store) store->SetInt(kTime, value);
+}
+
+std::string Settings::GetSave() { return store ? store->GetString(kSave, std::string()) : std::string(); }
+void Settings::SetSave(const std::string& value) {
+    if (store) store->SetString(kSave, value);
+}
+
+int Settings::GetHelp() { return Mended(kHelp, GetWithDefault(kHelp, 0, false), 0, kHintsPerLevel, 0); }
+void Settings::SetHelp(int value) {
+    if (store) store->SetInt(kHelp, value);
+}
+
+int Settings::GetTimeSave() { return Mended(kTimeSave, GetWithDefault(kTimeSave, 0, true), 0, 1 << 30, 0); }
+void Settings::SetTimeSave(int value) {
+    if (store) store->SetInt(kTimeSave, value);
+}
+
+int Settings::GetLoadSave() { return GetWithDefault(kLoadSave, 0, true); }
+void Settings::SetLoadSave(int value) {
+    if (store) store->SetInt(kLoadSave, value);
+}
+
+bool Settings::HasKey(const std::string& key) { return store && store->HasKey(key); }
+
+void Settings::SaveGame(const std::string& board, int timeSave, int help) {
+    if (!store) return;
+    platform::PreferenceBatch batch;
+    batch.SetInt(kLoadSave, 1).SetString(kSave, board).SetInt(kTimeSave, timeSave).SetInt(kHelp, help);
+    store->Apply(batch);
+}
+
+int Settings::GetBestTime(int level) {
+    const int seconds = store ? store->GetInt(BestTimeKey(level), 0) : 0;
+    return seconds > 0 ? seconds : 0;
+}
+
+void Settings::SetBestTime(int level, int seconds) {
+    if (store) store->SetInt(BestTimeKey(level), seconds);
+}
+
+}  // namespace pawpath
