@@ -12,7 +12,16 @@ endif()
 
 set(_fuzz_checks -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 foreach(_lib pawpath_engine pawpath_headless pawpath_game)
-  target_compile_options(${_lib} PRIVATE -fsanitize=fuzzer-no-link ${_fuzz_checks})
+  target_compile_options(${_lib} PRIVATE ${_fuzz_checks})
+  # Coverage for every file but the tweens: clang 14 cannot emit the coverage
+  # counters of their coroutines under AddressSanitizer ("cannot represent a
+  # difference across sections"), and no fuzz target reaches them anyway.
+  get_target_property(_lib_sources ${_lib} SOURCES)
+  foreach(_file ${_lib_sources})
+    if(NOT _file MATCHES "/src/effects/")
+      set_property(SOURCE ${_file} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    endif()
+  endforeach()
 endforeach()
 
 add_custom_target(fuzz_targets)

@@ -18,7 +18,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
 # The program.
 file(GLOB _pawpath_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
 add_executable(pawpath ${_pawpath_app_src})
-target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl)
+target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl pawpath_authoring)
 target_compile_definitions(pawpath PRIVATE
   PAWPATH_VERSION="${PROJECT_VERSION}"
   PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}")
@@ -44,10 +44,11 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input flow_window)
+set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input flow_window tools)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t}
+      ${PAWPATH_ASSET_DIR})
   set_tests_properties(app.${t} PROPERTIES TIMEOUT 300)
 endforeach()
 # Memcheck and the sanitizers cannot share a process.

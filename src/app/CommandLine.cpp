@@ -192,6 +192,9 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "\n"
            "Options:\n" +
            options +
+           // The tools read their own command line; see ToolCommand.
+           "  --tool NAME ...      run an artwork tool or the board solver instead of the\n"
+           "                       game; '--tool help' lists them\n"
            "\n"
            "Keys: H asks for a hint, Escape is the back key.\n"
            "\n"

@@ -10,6 +10,40 @@ namespace pawpath::platform {
 
 namespace {
 
+// SDL 2.26's software renderer crashes on a textured triangle a screen or so
+// across (a backdrop wider than the view); pieces this size are safe.
+constexpr float kSoftwareTriangleSpan = 256.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    m.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+               static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    return m;
+}
+
+// One triangle per call, cut into four at its edges' midpoints (same
+// winding) until it is small enough for the software rasteriser.
+void DrawSoftwareTriangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                          const SDL_Vertex& c, int depth) {
+    const float spanX = std::max({a.position.x, b.position.x, c.position.x}) -
+                        std::min({a.position.x, b.position.x, c.position.x});
+    const float spanY = std::max({a.position.y, b.position.y, c.position.y}) -
+                        std::min({a.position.y, b.position.y, c.position.y});
+    if ((spanX <= kSoftwareTriangleSpan && spanY <= kSoftwareTriangleSpan) || depth >= 8) {
+        const SDL_Vertex one[3] = {a, b, c};
+        SDL_RenderGeometry(renderer, texture, one, 3, nullptr, 0);
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    DrawSoftwareTriangle(renderer, texture, a, ab, ca, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ab, b, bc, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ca, bc, c, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ab, bc, ca, depth + 1);
+}
+
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -314,10 +348,9 @@ void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v,
     const int count = index != nullptr ? indexCount : vertexCount;
     for (int t = 0; t + 2 < count; t += 3) {
         if (index != nullptr) {
-            const int one[3] = {index[t], index[t + 1], index[t + 2]};
-            SDL_RenderGeometry(renderer, texture, v, vertexCount, one, 3);
+            DrawSoftwareTriangle(renderer, texture, v[index[t]], v[index[t + 1]], v[index[t + 2]], 0);
         } else {
-            SDL_RenderGeometry(renderer, texture, v + t, 3, nullptr, 0);
+            DrawSoftwareTriangle(renderer, texture, v[t], v[t + 1], v[t + 2], 0);
         }
     }
 }

@@ -167,6 +167,31 @@ TEST(SdlFrameRendererTest, RepeatingTextureTilesInsteadOfStretchingItsEdge) {
     EXPECT_TRUE(Near(frame, 27, 57, kRed));
 }
 
+TEST(SdlFrameRendererTest, TexturedMeshLargerThanTheScreenIsDrawnWhole) {
+    // SDL's software rasteriser crashed on textured triangles about a
+    // thousand pixels across; such a mesh now arrives in small pieces.
+    Offscreen screen(720, 1280);
+    Scene scene;
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    cam.AddComponent<Camera>().orthographicSize = 5.0f;
+    GameObject& object = scene.CreateObject("Mesh");
+    object.transform.localScale = {3.0f, 3.0f, 1.0f};
+    auto& mr = object.AddComponent<MeshRenderer>();
+    mr.mesh = SquareMesh(0, 3.0f);
+    mr.material = std::make_shared<Material>();
+    mr.material->mainTexture = QuarterTexture(64);
+    mr.material->mainTexture->wrapMode = WrapMode::Repeat;
+
+    const PixelImage frame = screen.Draw(scene);
+    // 128 pixels a unit: the square reaches far past every edge; each copy
+    // of the picture is 768 pixels, centred on the screen's middle corner.
+    EXPECT_TRUE(Near(frame, 300, 600, kRed));
+    EXPECT_TRUE(Near(frame, 420, 600, kGreen));
+    EXPECT_TRUE(Near(frame, 420, 700, kBlue));
+    EXPECT_TRUE(Near(frame, 300, 700, kYellow));
+}
+
 TEST(SdlFrameRendererTest, SplitForRepeatKeepsEveryPieceInsideOneCopy) {
     auto vertex = [](float x, float y, float u, float v) {
         SDL_Vertex out;
