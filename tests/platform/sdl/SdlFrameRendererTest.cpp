@@ -417,6 +417,53 @@ TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
     EXPECT_LE(kept, 1u + SdlTextCache::kKeepFrames / 60 + 1);
 }
 
+
+// Sprites of one texture in a row go as one batch of triangles on a GPU: the
+// batch shows each its own tint and part of the picture, and one of another
+// texture between them keeps its place in the order.
+TEST(SpriteBatch, DrawsWhatTheBlitsDraw) {
+    Scene scene;
+    AddCamera(scene);
+    const auto quarters = QuarterTexture(20);
+    const auto plain = std::make_shared<Texture>(PixelImage(20, 20, Color::White()));
+    auto add = [&](Vector3 at, const std::shared_ptr<Texture>& texture, Color tint, int order) {
+        GameObject& o = scene.CreateObject("sprite");
+        o.transform.localPosition = at;
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = Sprite(texture, {0, 0, 20, 20}, {0.5f, 0.5f}, 10.0f);  // 2 x 2 units: 20 pixels
+        r.color = tint;
+        r.sortingOrder = order;
+    };
+    add({-2, 2, 0}, quarters, Color::White(), 0);
+    add({2, 2, 0}, quarters, {1, 1, 1, 0.5f}, 0);
+    add({-1.5f, 1.5f, 0}, plain, kBlue, 1);  // over the first, under the next
+    add({-1, 1, 0}, quarters, kGreen, 2);
+    add({2, -2, 0}, quarters, kRed, 2);
+
+    Offscreen blits(100, 100);
+    const PixelImage expected = blits.Draw(scene);
+    Offscreen batches(100, 100);
+    batches.renderer->batchOnSoftware = true;
+    const PixelImage got = batches.Draw(scene);
+    ASSERT_EQ(got.Width(), expected.Width());
+    int worst = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            worst = std::max(worst, testing::ChannelDistance(got.GetPixel(x, y), expected.GetPixel(x, y)));
+        }
+    }
+    // Edges may round to the next pixel; any wrong tint or part shows far above this.
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            wrong += testing::ChannelDistance(got.GetPixel(x, y), expected.GetPixel(x, y)) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_LE(wrong, 80) << "worst channel difference " << worst;
+    EXPECT_TRUE(Near(got, 35, 45, Color{kGreen.r * kYellow.r, kGreen.g * kYellow.g, kGreen.b * kYellow.b, 1}, 24))
+        << "the tinted sprite over the blue one, its lower-left quarter";
+}
+
 }  // namespace
 }  // namespace pawpath::platform
 
