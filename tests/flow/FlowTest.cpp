@@ -74,7 +74,8 @@ TEST(Flow, TheBannerShowsOverMenusAndPanelsAndHidesInPlay) {
     EXPECT_TRUE(ads.bannerShown);
     ads.calls.clear();
     g.game.inGameScript->OKReplay();
-    EXPECT_EQ(ads.calls.front(), "ShowInterstitial");
+    EXPECT_EQ(ads.calls, std::vector<std::string>{"ShowInterstitial"});
+    EXPECT_TRUE(ads.bannerShown);
 }
 
 // The win panel shows the time the level took and keeps the fewest seconds.
@@ -282,9 +283,11 @@ TEST(Flow, FocusLossOrTheBackgroundPausesPlayAndTheClockStops) {
         GameTestScene s;
         s.StartLevel(1);
         s.game.inGameScript->ExitClick();  // a question open does not keep the clock going
+        s.ClearSounds();
         if (viaBackground) s.h.scene.SendApplicationPause(true);
         else s.h.scene.SendApplicationFocus(false);
         EXPECT_TRUE(s.game.pauseScript->IsShown());
+        EXPECT_TRUE(s.Sounds().empty()) << "nothing was pressed, so nothing clicks";
         EXPECT_FALSE(s.game.inGameScript->IsAskQuitShown());
         EXPECT_FLOAT_EQ(s.h.scene.time.timeScale, 0.0f);
         s.h.StepSeconds(700.0);
