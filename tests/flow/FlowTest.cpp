@@ -96,6 +96,23 @@ TEST(Flow, TheBestTimeOfALevelIsKeptAndOnlyBeatenByAFasterWin) {
     EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 12);
 }
 
+// Quitting while the last pair is in its quarter second keeps the win: the
+// board left to save is empty, and the next start must not replay the level.
+TEST(Flow, AQuitWithTheLastPairInFlightKeepsTheWinNotAnEmptyBoard) {
+    GameTestScene s;
+    s.h.memoryPreferences.SetInt("maxlevel", 2);
+    s.StartLevel(2);
+    LeaveOnePair(s);
+    s.TapPair({1, 1}, {1, 2});
+    s.game.inGameScript->ExitClick();
+    s.game.inGameScript->AskExitOK();
+    EXPECT_EQ(MainState::state, State::Waiting);
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("maxlevel"), 3);
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("loadsave", 0), 0) << "no board to continue";
+    s.h.StepSeconds(0.5);
+    EXPECT_FALSE(s.game.winScript->IsShown()) << "the state is no longer Ingame";
+}
+
 TEST(Flow, LevelTimeFollowsTheLevelAndNeverDropsBelow200) {
     GameTestScene s;
     const SelectLevelScript& select = *s.game.selectLevelScript;
