@@ -27,6 +27,8 @@ public:
     // and reads the size again, so a frame never sees the screen change
     // under it. True when the size changed.
     bool Refresh();
+    // An orientation was asked for this frame and not yet carried out.
+    bool HasPendingRequest() const { return pending != ScreenOrientation::Unknown; }
 
     // The size a window in `orientation` should have, from the current one:
     // the two sides swapped when the shape is wrong, scaled down to fit
