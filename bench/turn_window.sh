@@ -22,17 +22,17 @@ while [ ! -s "$WORK/display" ]; do sleep 0.05; done
 export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
 export SDL_AUDIODRIVER=dummy
 
-"$PROGRAM" --level 1 --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
+"$PROGRAM" --level 1 --log-cells --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
 APP_PID=$!
 until grep -q "first frame shown" "$WORK/log.txt" 2>/dev/null; do sleep 0.1; done
 sleep 1.5
 win="$(xdotool search --onlyvisible --name '^Pawpath$' | head -n1)"
 
-# The button's centre in each layout, at interface scale 1 (1280x720 and
-# 720x1280): fourth of the five round buttons.
+# The game logs where the button is in the layout on screen.
 for ((i = 0; i < TURNS; i++)); do
-    if ((i % 2 == 0)); then xdotool mousemove --window "$win" 1155 42 click 1
-    else xdotool mousemove --window "$win" 482 128 click 1; fi
+    read -r x y <<<"$(grep -E "turn button at [0-9]+,[0-9]+" "$WORK/log.txt" | tail -n1 |
+        sed -E 's/.*turn button at ([0-9]+),([0-9]+).*/\1 \2/')"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
     want=$((i + 1))
     for _ in $(seq 50); do
         [ "$(grep -c "screen turned: first frame" "$WORK/log.txt")" -ge "$want" ] && break

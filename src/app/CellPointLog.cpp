@@ -5,9 +5,12 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
+#include "flow/InGameScript.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenSize.h"
+#include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
 #include "scene/GameScene.h"
 
@@ -16,6 +19,17 @@ namespace pawpath {
 namespace {
 
 std::string Name(const Vec2& cell) { return std::to_string(cell.R) + "," + std::to_string(cell.C); }
+
+std::string Point(platform::Vector2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+
+// The turn button of the HUD's layout on screen, if the HUD has one.
+const platform::GameObject* TurnButton(const InGameScript& hud) {
+    if (hud.portraitPanel && hud.portraitPanel->IsActiveSelf()) {
+        const platform::GameObject* row = hud.portraitPanel->FindChild("Buttons");
+        return row ? row->FindChild("Rotate") : nullptr;
+    }
+    return hud.landscapePanel ? hud.landscapePanel->FindChild("Rotate") : nullptr;
+}
 
 }  // namespace
 
@@ -32,10 +46,18 @@ void CellPointLog::Update() {
                 const Tile* tile = game->cubeCreater->listTileScript(r, c);
                 if (!tile || !rules.map(r, c)) continue;
                 const platform::Vector2 p = game->CellToScreen(Vec2(r, c));
-                app->Log("cell " + Name(Vec2(r, c)) + " kind " +
-                         std::to_string(tile->index) + " at " + std::to_string(std::lround(p.x)) + "," +
-                         std::to_string(std::lround(p.y)));
+                app->Log("cell " + Name(Vec2(r, c)) + " kind " + std::to_string(tile->index) + " at " + Point(p));
             }
+        }
+    }
+    // Followed every frame: the HUD's grid may place the button a frame
+    // after the layout changed.
+    if (const platform::GameObject* button = game->inGameScript ? TurnButton(*game->inGameScript) : nullptr) {
+        const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
+        const platform::Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        if (turnButtonAt != centre) {
+            turnButtonAt = centre;
+            app->Log("turn button at " + Point(centre));
         }
     }
     const std::optional<Vec2> now = game->typeAction->pos1;

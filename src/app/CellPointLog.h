@@ -1,6 +1,7 @@
 // The program's --log-cells aid for scripts that drive a real window: where
-// each cell shows on the screen, which cell is selected and where a hint
-// shows, as log lines, so a script can click a tile and see the game take it.
+// each cell shows on the screen, which cell is selected, where a hint shows
+// and where the HUD's turn button is, as log lines, so a script can click a
+// tile or turn the game and see the game take it.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,7 @@ private:
     std::optional<platform::Vector2> loggedFor;
     std::optional<Vec2> selected;
     std::optional<Vec2> hinted;
+    std::optional<platform::Vector2> turnButtonAt;
 };
 
 }  // namespace pawpath

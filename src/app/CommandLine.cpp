@@ -112,7 +112,7 @@ const Option kOptions[] = {
          o.language = v;
          return std::string();
      }},
-    {"--log-cells", nullptr, "log where each cell shows on the screen and which\ncell is selected (for scripts that click tiles)",
+    {"--log-cells", nullptr, "log where each cell and the turn button show on the\nscreen and which cell is selected (for scripts that click)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},

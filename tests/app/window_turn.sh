@@ -33,7 +33,7 @@ shoot() {
     [ "$colours" -gt 500 ] || fail "screenshot $2 has only $colours colours"
 }
 
-SDL_AUDIODRIVER=dummy "$PROGRAM" --level 1 --seed 7 --data-dir "$WORK/data" --seconds 240 \
+SDL_AUDIODRIVER=dummy "$PROGRAM" --level 1 --log-cells --seed 7 --data-dir "$WORK/data" --seconds 240 \
     > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 wait_for_line "$WORK/log.txt" "first frame shown" 60
@@ -41,10 +41,9 @@ win="$(window_id)"
 wait_for_geometry "$win" 1280x720
 sleep 0.5
 
-# The orientation button, fourth of the five round buttons at the top
-# right: its centre is 125 interface units in from the right edge, 42 down,
-# and the interface is at scale 1 in a 1280x720 window.
-xdotool mousemove --window "$win" 1155 42 click 1
+wait_for_line "$WORK/log.txt" "turn button at [0-9]+,[0-9]+" 20
+read -r x y <<<"$(coordinates "turn button at")"
+xdotool mousemove --window "$win" "$x" "$y" click 1
 wait_for_line "$WORK/log.txt" "^RotationGame$" 20
 wait_for_geometry "$win" 720x1280
 wait_for_line "$WORK/log.txt" "Screen.width : 720   Screen.height : 1280" 20
