@@ -25,7 +25,6 @@ constexpr int kKinds = 60;
     if (rows * cols > kMaxCells) return ::testing::AssertionFailure() << "board of " << rows << " x " << cols;
     std::array<const Tile*, kMaxCells> tiles{};
     std::size_t tileCount = 0;
-    std::array<int, kKinds> kindCount{};
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const Vec2 cell(r, c);
@@ -50,16 +49,27 @@ constexpr int kKinds = 60;
             if (!t->GetGameObject().IsActiveInHierarchy()) {
                 return ::testing::AssertionFailure() << "live tile in " << cell.Print() << " is hidden";
             }
-            if (t->index < 0 || t->index >= kKinds) {
-                return ::testing::AssertionFailure() << "live tile in " << cell.Print() << " has kind " << t->index;
-            }
-            ++kindCount[static_cast<std::size_t>(t->index)];
         }
     }
     std::sort(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(tileCount));
     if (std::adjacent_find(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(tileCount)) !=
         tiles.begin() + static_cast<std::ptrdiff_t>(tileCount)) {
         return ::testing::AssertionFailure() << "one tile object stands in two cells";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EveryKindPairs(const CuberCreater& board, const GamePlaying& rules) {
+    std::array<int, kKinds> kindCount{};
+    for (int r = 1; r <= board.numberRow - 2; ++r) {
+        for (int c = 1; c <= board.numberCol - 2; ++c) {
+            const Tile* t = board.listTileScript(r, c);
+            if (!t || !rules.map(r, c)) continue;
+            if (t->index < 0 || t->index >= kKinds) {
+                return ::testing::AssertionFailure() << "live tile in " << Vec2(r, c).Print() << " has kind " << t->index;
+            }
+            ++kindCount[static_cast<std::size_t>(t->index)];
+        }
     }
     for (int kind = 0; kind < kKinds; ++kind) {
         if (kindCount[static_cast<std::size_t>(kind)] % 2 != 0) {

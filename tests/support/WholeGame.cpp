@@ -54,6 +54,8 @@ bool WholeGame::Frame() {
     if (fault.empty()) {
         if (const ::testing::AssertionResult agrees = BoardAgrees(*game.cubeCreater, *game.typeAction); !agrees) {
             Fail(agrees.message());
+        } else if (const ::testing::AssertionResult pairs = EveryKindPairs(*game.cubeCreater, *game.typeAction); !pairs) {
+            Fail(pairs.message());
         }
     }
     return fault.empty();

@@ -60,9 +60,11 @@ TEST(InvariantFault, EachFaultPutInIsNamed) {
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
         SlidBoard b;
-        ASSERT_TRUE(BoardAgrees(b.s.Board(), b.s.Rules())) << "the board agrees before the fault";
+        ASSERT_TRUE(BoardAgrees(b.s.Board(), b.s.Rules()) && EveryKindPairs(b.s.Board(), b.s.Rules()))
+            << "the board agrees before the fault";
         f.put(b.s);
-        const ::testing::AssertionResult result = BoardAgrees(b.s.Board(), b.s.Rules());
+        ::testing::AssertionResult result = BoardAgrees(b.s.Board(), b.s.Rules());
+        if (result) result = EveryKindPairs(b.s.Board(), b.s.Rules());
         ASSERT_FALSE(result);
         EXPECT_NE(std::string(result.message()).find(f.named), std::string::npos) << result.message();
     }

@@ -35,6 +35,7 @@ TEST(Soak, TheFirstAndTheLastLevelsLeaveTheSceneAsTheyFoundIt) {
     ASSERT_TRUE(soak.Play(140, 150)) << soak.game.GetFault();
     ASSERT_EQ(soak.records.size(), 25u);
     ExpectNoGrowth(soak);
-    EXPECT_EQ(soak.game.checksMade, soak.game.framesStepped);
+    // Every frame but the start-up's, which shows the level select screen.
+    EXPECT_EQ(soak.game.checksMade, soak.game.framesStepped - 1);
     EXPECT_EQ(soak.game.h->application.GetQuitRequests(), 0);
 }
