@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.dataDir = options.dataDir;
+    config.renderer = options.renderer;
     const pawpath::AssetSearchResult assetSearch =
         pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
     config.assetDir = assetSearch.folder.string();

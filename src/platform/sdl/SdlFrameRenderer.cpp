@@ -116,11 +116,17 @@ void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawL
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
-    for (const DrawCommand& c : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawKind::Sprite:
             SetClip(false, {});
-            DrawSprite(list.Sprites()[c.index]);
+            if (software && !batchOnSoftware) {
+                DrawSprite(list.Sprites()[c.index]);
+            } else {
+                i = DrawSpriteRun(list, i) - 1;
+            }
             break;
         case DrawKind::Line:
             SetClip(false, {});
@@ -193,6 +199,31 @@ void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
 void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
     if (item.texture == nullptr) return;
     CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+}
+
+std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t first) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    const Texture* shared = list.Sprites()[commands[first].index].texture;
+    std::size_t end = first;
+    vertices.clear();
+    indices.clear();
+    for (; end < commands.size() && commands[end].kind == DrawKind::Sprite; ++end) {
+        const SpriteItem& item = list.Sprites()[commands[end].index];
+        if (item.texture != shared) break;
+        const SDL_Color c = ToSdl(item.color);
+        const int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 4; ++k) vertices.push_back(MakeVertex(item.quad.corners[k], c, item.uv[k]));
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    SDL_Texture* texture = shared != nullptr ? textures.Get(renderer, generation, *shared) : nullptr;
+    if (texture != nullptr) {
+        // Each sprite's tint rides on its corners; the texture's own must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+    return end;
 }
 
 void SdlFrameRenderer::DrawImage(const ImageItem& item) {
@@ -365,7 +396,8 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
                        : horizontal == 1 ? SdlTextCache::Align::Center
                                          : SdlTextCache::Align::Right;
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(std::floor(item.rect.width))) : 0;
-    const SdlTextCache::Rendered* r = texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align);
+    const SdlTextCache::Rendered* r =
+        texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align, item.bold);
     if (r == nullptr) return;
 
     const float w = static_cast<float>(r->width);
