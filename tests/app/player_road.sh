@@ -1,7 +1,10 @@
 # A player's road through the real window, from an empty data folder: the
 # level select screen, level 1, two pairs removed by clicking the tiles the
-# hints show, a pause that holds the board still and a resume, the quit
-# question confirmed, and the next start continuing the very same board.
+# hints show, a pause that holds the board still and a resume, the window
+# turned to portrait and back with a tile still taken where it now shows,
+# the quit question confirmed, the next start continuing the very same
+# board, every pair after that found and clicked to the win, and Continue
+# opening level 2.
 # Sound is proven by the disk audio output: silent until the first click,
 # heard after it. The screenshots stay in the test's folder.
 source "$(dirname "$0")/lib.sh"
@@ -87,9 +90,27 @@ click "$x" "$y"
 wait_count "selection cleared" 3
 shoot 05-resumed.png
 
+# The window turned to portrait: the board is laid out again, and a tile
+# is taken where it now shows; then back to landscape.
+portraits="$(count '^portrait$')"
+xdotool windowsize "$win" 720 1280
+wait_count '^portrait$' $((portraits + 1))
+wait_count "Screen.width : 720 " 1
+sleep 0.5
+shoot 06-portrait.png
+read -r x y <<<"$(point_of "$probe")"; click "$x" "$y"
+wait_count "selected cell $probe" 2
+click "$x" "$y"
+wait_count "selection cleared" 4
+landscapes="$(count '^Langscape$')"
+xdotool windowsize "$win" 1280 720
+wait_count '^Langscape$' $((landscapes + 1))
+sleep 0.5
+shoot 07-landscape-again.png
+
 # The quit question, confirmed: the game is saved and the program ends.
 read -r qx qy <<<"$EXIT"; click "$qx" "$qy"
-shoot 06-quit-question.png
+shoot 08-quit-question.png
 read -r qx qy <<<"$ASK_YES"; click "$qx" "$qy"
 wait_for_line "$WORK/log.txt" "^saved|saved$| saved" 30
 status=0
@@ -115,17 +136,46 @@ awk -v l="$loud" 'BEGIN { exit !(l > 0.05) }' || fail "the clicks and pairs were
 
 # The next start continues the same board, the two pairs gone.
 mv "$WORK/log.txt" "$WORK/log-first.txt"
-SDL_AUDIODRIVER=dummy "$PROGRAM" --log-cells --data-dir "$WORK/data" --seconds 240 \
+SDL_AUDIODRIVER=dummy "$PROGRAM" --log-cells --data-dir "$WORK/data" --seconds 280 \
     > "$WORK/out2.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 wait_for_line "$WORK/log.txt" "level 1 started" 60
 wait_for_line "$WORK/log.txt" "board: 140 tiles" 30
 sleep 0.5
 win="$(window_id)"
-shoot 07-continued.png
+shoot 09-continued.png
 board_of "$WORK/log.txt" > "$WORK/continued-board.txt"
 diff "$WORK/saved-board.txt" "$WORK/continued-board.txt" > "$WORK/board-diff.txt" ||
     fail "the continued board is not the saved one: $(head -n 20 "$WORK/board-diff.txt")"
+
+# Every pair after that found on the logged board and clicked, to the win.
+# When no pair is left the game reshuffles and logs the new board.
+left=140
+while [ "$left" -gt 0 ]; do
+    pair="$(awk -f "$(dirname "$0")/joinable_pair.awk" "$WORK/log.txt")"
+    if [ -z "$pair" ]; then
+        sleep 0.2
+        continue
+    fi
+    read -r a b <<<"$pair"
+    read -r x y <<<"$(point_of "$a")"; click "$x" "$y"
+    read -r x y <<<"$(point_of "$b")"; click "$x" "$y"
+    left=$((left - 2))
+    if [ "$left" -gt 0 ]; then
+        wait_count "board: $left tiles" 1
+    fi
+    [ "$left" -ne 70 ] || shoot 10-half-way.png
+done
+wait_for_line "$WORK/log.txt" "level 1 won" 30
+# The interstitial comes 0.3 s after the win; closed, the win panel shows.
+sleep 0.8
+shoot 11-win-interstitial.png
+xdotool mousemove --window "$win" 842 94 click 1
+shoot 12-won.png
+grep -q '"maxlevel": 2' "$WORK/data/preferences.json" || fail "the win did not open level 2"
+xdotool mousemove --window "$win" 515 470 click 1
+wait_for_line "$WORK/log.txt" "level 2 started" 30
+shoot 13-level-2.png
 kill -TERM "$APP_PID"
 wait_for_exit "$APP_PID" 30 || true
 APP_PID=""
