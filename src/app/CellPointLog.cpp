@@ -38,9 +38,22 @@ void CellPointLog::Update() {
     platform::ApplicationService* app = scene.services.application;
     if (!game || !app) return;
     const platform::Vector2 screen = platform::GetScreenSize(scene);
-    if (loggedFor != screen) {
+    const TypeAction& rules = *game->typeAction;
+    // A fingerprint of which kind stands live in each cell (FNV-1a).
+    std::uint64_t board = 1469598103934665603ull;
+    int live = 0;
+    for (int r = 1; r <= rules.row - 2; ++r) {
+        for (int c = 1; c <= rules.col - 2; ++c) {
+            const Tile* tile = game->cubeCreater->listTileScript(r, c);
+            const bool shown = tile && rules.map(r, c);
+            live += shown ? 1 : 0;
+            board = (board ^ static_cast<std::uint64_t>(shown ? tile->index + 1 : 0)) * 1099511628211ull;
+        }
+    }
+    if (loggedFor != screen || loggedBoard != board) {
         loggedFor = screen;
-        const TypeAction& rules = *game->typeAction;
+        loggedBoard = board;
+        app->Log("board: " + std::to_string(live) + " tiles");
         for (int r = 1; r <= rules.row - 2; ++r) {
             for (int c = 1; c <= rules.col - 2; ++c) {
                 const Tile* tile = game->cubeCreater->listTileScript(r, c);

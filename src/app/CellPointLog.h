@@ -4,6 +4,7 @@
 // tile or turn the game and see the game take it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "board/Vec2.h"
@@ -21,8 +22,11 @@ public:
     void Update() override;
 
 private:
-    // Logged again whenever the screen changes size, since every point moves.
+    // The board again whenever the screen changes size, since every point
+    // moves, and whenever the tiles the player sees change: a new level, a
+    // removal, a slide or a reshuffle.
     std::optional<platform::Vector2> loggedFor;
+    std::uint64_t loggedBoard = 0;
     std::optional<Vec2> selected;
     std::optional<Vec2> hinted;
     std::optional<platform::Vector2> turnButtonAt;
