@@ -6,139 +6,82 @@
 
 #include "support/CountingAllocator.h"
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdio>
-#include <vector>
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/BoomControl.h"
 #include "effects/OrangeMest.h"
-#include "effects/TweenClaim.h"
 #include "effects/TypeWater.h"
-#include "flow/MainCanvas.h"
-#include "flow/MainState.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessHarness.h"
+#include "platform/headless/TempFolder.h"
 #include "platform/render/DrawList.h"
-#include "rules/AutoSelect.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
+#include "support/RunFigures.h"
+#include "support/WholeGame.h"
 
 using namespace pawpath;
 
 namespace {
 
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-// What the scene holds, to compare after the first and the last level.
-struct Holdings {
-    std::size_t objects = 0;
-    std::size_t routines = 0;
-    std::size_t bursts = 0;  // burst objects made so far
-    std::size_t claims = 0;  // tween claims held
-};
-
-Holdings Take(platform::HeadlessHarness& h) {
-    Holdings k;
-    k.objects = h.scene.GetObjects().size();
-    k.routines = h.scene.GetRoutines().RunningCount();
-    k.bursts = BoomControl::Main() ? BoomControl::Main()->CreatedCount() : 0;
-    k.claims = TweenClaim::HeldCount();
-    return k;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
-
+// The whole game as the program runs it headless (its store on disk,
+// interstitials that close themselves), with the auto-play present and a
+// run of levels 1 to 150. Frames are stepped bare: the figures time the
+// game, not the whole-game checks.
 void AllLevelsAutoPlayed(benchmark::State& state) {
     for (auto _ : state) {
-        const double cpu0 = ProcessorSeconds();
-        platform::HeadlessHarness h;
-        h.screen.SetSize(1280, 720);
-        h.scene.random.Seed(1);
+        const double cpu0 = bench::RunFigures::CpuSeconds();
+        platform::TempFolder folder("pawpath-autoplay-bench");
         GameTuning tuning;
         tuning.autoPlay.present = true;
-        GameScene game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio), tuning);
-        AutoSelectRun& run = h.scene.CreateObject("run").AddComponent<AutoSelectRun>();
+        WholeGame g(folder.Path(), 1, true, tuning);
+        AutoSelectRun& run = g.h->scene.CreateObject("run").AddComponent<AutoSelectRun>();
         run.firstLevel = 1;
         run.lastLevel = 150;
-        run.autoSelect = game.autoSelect;
-        run.gp = game.typeAction;
-        run.barScript = game.barScript;
-        h.StepFrame();
-        game.StartLevel(1);
+        run.autoSelect = g.game.autoSelect;
+        run.gp = g.game.typeAction;
+        run.barScript = g.game.barScript;
+        g.game.StartLevel(1);
 
-        std::vector<double> frameMicros;
-        frameMicros.reserve(200000);
-        std::size_t steadyFrames = 0;
-        std::size_t steadyAllocations = 0;
-        std::size_t wonBefore = 0;
-        Holdings afterFirst;
-        Holdings afterLast;
-        for (int frame = 0; frame < 400000 && !run.IsDone(); ++frame) {
-            // Steady play: a level on the board, its wave over, and no level
-            // start inside this frame.
-            const bool steadyBefore = MainState::allowButton && MainCanvas::Main()->IsPlaying();
-            const std::size_t allocationsBefore = pawpath::bench::allocationCount;
-            const auto t0 = std::chrono::steady_clock::now();
-            h.StepFrame();
-            const auto t1 = std::chrono::steady_clock::now();
-            frameMicros.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            if (steadyBefore && MainState::allowButton && MainCanvas::Main()->IsPlaying()) {
-                ++steadyFrames;
-                steadyAllocations += pawpath::bench::allocationCount - allocationsBefore;
-            }
-            if (run.GetResults().size() != wonBefore) {
-                wonBefore = run.GetResults().size();
-                if (wonBefore == 1) afterFirst = Take(h);
-                if (wonBefore == 150) afterLast = Take(h);
+        bench::RunFigures figures(400000);
+        std::size_t ended = 0;
+        WholeGame::Counts afterFirst;
+        WholeGame::Counts afterLast;
+        long frames = 0;
+        for (; frames < 400000 && !run.IsDone(); ++frames) {
+            figures.BeforeStep();
+            g.h->StepFrame();
+            figures.AfterStep();
+            if (run.GetResults().size() != ended) {
+                ended = run.GetResults().size();
+                if (ended == 1) afterFirst = g.GetCounts();
+                if (ended == 150) afterLast = g.GetCounts();
             }
         }
-        const double cpu = ProcessorSeconds() - cpu0;
+        const double cpu = bench::RunFigures::CpuSeconds() - cpu0;
         int won = 0;
         for (const auto& r : run.GetResults()) won += r.outcome == AutoSelectRun::Outcome::Won;
         if (!run.IsDone() || won != 150) state.SkipWithError("not every level was won");
-        if (afterFirst.objects != afterLast.objects || afterFirst.bursts != afterLast.bursts) {
-            state.SkipWithError("the scene grew between level 1 and level 150");
+        std::printf("after level 1 / level 150: objects %zu / %zu, routines %zu / %zu, bursts %zu / %zu, ad objects %d / %d\n",
+                    afterFirst.objects, afterLast.objects, afterFirst.routines, afterLast.routines, afterFirst.bursts,
+                    afterLast.bursts, afterFirst.adObjects, afterLast.adObjects);
+        if (afterFirst.objects != afterLast.objects || afterFirst.routines != afterLast.routines ||
+            afterFirst.bursts != afterLast.bursts || afterFirst.adObjects != afterLast.adObjects) {
+            state.SkipWithError("the scene holds more after level 150 than after level 1");
         }
         state.counters["cpu_s"] = cpu;
-        state.counters["frames"] = static_cast<double>(frameMicros.size());
-        state.counters["frame_p50_us"] = Percentile(frameMicros, 0.50);
-        state.counters["frame_p99_us"] = Percentile(frameMicros, 0.99);
-        state.counters["frame_max_us"] = Percentile(frameMicros, 1.0);
-        state.counters["steady_allocs_per_frame"] =
-            steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
-        state.counters["peak_rss_MB"] = PeakResidentMegabytes();
-        state.counters["objects_L1"] = static_cast<double>(afterFirst.objects);
-        state.counters["objects_L150"] = static_cast<double>(afterLast.objects);
-        state.counters["routines_L1"] = static_cast<double>(afterFirst.routines);
-        state.counters["routines_L150"] = static_cast<double>(afterLast.routines);
-        state.counters["bursts_L1"] = static_cast<double>(afterFirst.bursts);
-        state.counters["bursts_L150"] = static_cast<double>(afterLast.bursts);
-        state.counters["claims_L1"] = static_cast<double>(afterFirst.claims);
-        state.counters["claims_L150"] = static_cast<double>(afterLast.claims);
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["frame_p50_us"] = figures.FrameMicroseconds(0.50);
+        state.counters["frame_p99_us"] = figures.FrameMicroseconds(0.99);
+        state.counters["frame_max_us"] = figures.FrameMicroseconds(1.0);
+        state.counters["allocs_per_play_frame"] = figures.AllocationsPerPlayFrame();
+        state.counters["play_frames_no_alloc"] = figures.PlayFramesWithoutAllocation();
+        state.counters["peak_rss_MB"] = bench::RunFigures::PeakRssMegabytes();
     }
 }
 BENCHMARK(AllLevelsAutoPlayed)->Iterations(1)->Unit(benchmark::kMillisecond);

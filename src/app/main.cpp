@@ -21,6 +21,7 @@
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
+#include "scene/TurnShortcut.h"
 #include "flow/InGameScript.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
@@ -94,6 +95,9 @@ int main(int argc, char** argv) {
         pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning, startLevel);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
         shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
+        auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
+        turn.game = &game;
+        turn.portraitAtStart = options.portrait;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
         std::optional<double> seconds = options.seconds;

@@ -1,18 +1,23 @@
 #include "flow/InGameScript.h"
 
+#include <string>
+
 #include "board/CuberCreater.h"
+#include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/WinScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -36,6 +41,7 @@ void InGameScript::Reset(bool isLoadFromSave) {
     findInt = isLoadFromSave ? Settings::GetHelp() : Settings::kHintsPerLevel;
     ShowFindCount();
     Show(findButton1, true);
+    Show(findButton2, true);
     SetActive(true);
     CheckCloseAskPanel();
 }
@@ -52,7 +58,9 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    if (findText1) findText1->text = std::to_string(findInt);
+    for (platform::Text* count : {findText1, findText2}) {
+        if (count) count->text = std::to_string(findInt);
+    }
 }
 
 void InGameScript::Find() {
@@ -67,6 +75,18 @@ void InGameScript::Find() {
 void InGameScript::Pause() {
     if (!MainState::allowButton) return;
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
+}
+
+void InGameScript::RotationGame() {
+    MainObjControl* holder = MainObjControl::Instant();
+    CameraPos* camera = holder ? holder->camScript : nullptr;
+    const bool toLandscape = CameraPos::IsScreenPortrait(GetScene());
+    Show(landscapePanel, toLandscape);
+    Show(portraitPanel, !toLandscape);
+    if (camera) camera->TurnTo(toLandscape);
+    if (glg) glg->spacing.x = toLandscape ? 62.5f : 50.0f;
+    if (auto* app = GetScene().services.application) app->Log("RotationGame");
+    PlayClick();
 }
 
 void InGameScript::New() {
@@ -115,7 +135,15 @@ void InGameScript::AskExitOK() {
 
 void InGameScript::SaveGame() {
     const MainObjControl* holder = MainObjControl::Instant();
-    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt);
+    const std::string board = holder->cubeCreater->GetMapSave();
+    if (board.find_first_of("0123456789") == std::string::npos) {
+        // The last pair is in its quarter second: the level is won, only its
+        // panel has not opened. Keep the win, not a board the next start
+        // would have to refuse and replay from the beginning.
+        WinScript::RaiseProgress();
+    } else {
+        Settings::SaveGame(board, holder->barScript->GetTimeSave(), findInt);
+    }
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");
 }

@@ -314,6 +314,7 @@ void DrawList::AddGraphic(const Graphic& graphic, const InterfaceFrame& frame, b
     item.rect = {quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x, quad.size.y};
     item.angleDegrees = quad.angleDegrees;
     item.wrap = text.wrap;
+    item.bold = text.bold;
     item.clipped = clipped;
     item.clip = clip;
     texts.push_back(item);

@@ -108,6 +108,7 @@ struct TextItem {
     PixelRect rect;
     float angleDegrees = 0.0f;
     bool wrap = true;
+    bool bold = false;
     bool clipped = false;
     PixelRect clip;
 };

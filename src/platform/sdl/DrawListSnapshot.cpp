@@ -69,7 +69,8 @@ bool Same(const ImageItem& a, const ImageItem& b) {
 // scene, and a text edited in place keeps its address.
 bool SameLayout(const TextItem& a, const TextItem& b) {
     return a.color == b.color && a.fontSize == b.fontSize && a.alignment == b.alignment && a.rect == b.rect &&
-           a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.clipped == b.clipped && a.clip == b.clip;
+           a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.bold == b.bold && a.clipped == b.clipped &&
+           a.clip == b.clip;
 }
 
 bool Same(int a, int b) { return a == b; }

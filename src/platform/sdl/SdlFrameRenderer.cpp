@@ -396,7 +396,8 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
                        : horizontal == 1 ? SdlTextCache::Align::Center
                                          : SdlTextCache::Align::Right;
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(std::floor(item.rect.width))) : 0;
-    const SdlTextCache::Rendered* r = texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align);
+    const SdlTextCache::Rendered* r =
+        texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align, item.bold);
     if (r == nullptr) return;
 
     const float w = static_cast<float>(r->width);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "platform/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngCodec.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -397,6 +400,32 @@ TEST(SdlFrameRendererTest, ATurnedOffscreenSurfaceGetsFreshCopiesOfEveryTexture)
     EXPECT_EQ(screen.renderer->GetTexts().Count(), 1u);
 }
 
+// Pictures read from files are held once: as the renderer's copy, not also
+// as decoded pixels; a new renderer decodes them again from the file.
+TEST(SdlFrameRendererTest, PicturesFromFilesAreHeldOnlyAsTheRenderersCopy) {
+    Offscreen screen(100, 60);
+    Scene scene;
+    AddCamera(scene).orthographicSize = 3.0f;
+    const std::shared_ptr<Texture> file = Texture::FromPng(PngCodec::Encode(QuarterTexture(20)->GetImage()));
+    ASSERT_NE(file, nullptr);
+    file->filterMode = FilterMode::Point;
+    scene.CreateObject("Sprite").AddComponent<SpriteRenderer>().sprite = Sprite::Whole(file, 10.0f);
+
+    PixelImage frame = screen.Draw(scene);
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 25, kRed));
+    EXPECT_TRUE(Near(frame, 55, 35, kBlue));
+    frame = screen.Draw(scene);  // the copy is reused, nothing decoded
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 35, kYellow));
+
+    screen.display->Resize(60, 100);
+    frame = screen.Draw(scene);
+    EXPECT_TRUE(Near(frame, 25, 45, kRed));
+    EXPECT_TRUE(Near(frame, 35, 55, kBlue));
+    EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 2u);
+}
+
 TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
     Offscreen screen(200, 100);
     Scene scene;
@@ -460,6 +489,63 @@ TEST(SpriteBatch, DrawsWhatTheBlitsDraw) {
     EXPECT_LE(wrong, 80) << "worst channel difference " << worst;
     EXPECT_TRUE(Near(got, 35, 45, Color{kGreen.r * kYellow.r, kGreen.g * kYellow.g, kGreen.b * kYellow.b, 1}, 24))
         << "the tinted sprite over the blue one, its lower-left quarter";
+}
+
+}  // namespace
+}  // namespace pawpath::platform
+
+namespace pawpath::platform {
+namespace {
+
+int InkPixels(const PixelImage& frame) {
+    int count = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) count += testing::ChannelDistance(frame.GetPixel(x, y), kBackground) > 60;
+    }
+    return count;
+}
+
+TEST(SdlFrameRendererTest, BoldTextsUseTheBoldFaceAndAreCachedApart) {
+    Offscreen screen(300, 100);
+    Scene scene;
+    AddCamera(scene);
+    GameObject& canvas = AddCanvas(scene);
+    GameObject& label = scene.CreateObject("Label", &canvas);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = "Cấp độ 150";
+    text.fontSize = 24;
+    text.wrap = false;
+    text.color = Color::White();
+
+    const PixelImage regular = screen.Draw(scene);
+    text.bold = true;
+    const PixelImage bold = screen.Draw(scene);
+    const InkBox r = FindInk(regular), b = FindInk(bold);
+    // The bold face is wider and heavier than the regular one at one size.
+    EXPECT_GT(b.maxX - b.minX, r.maxX - r.minX + 5);
+    EXPECT_GT(InkPixels(bold), InkPixels(regular) * 5 / 4);
+    text.bold = false;
+    screen.Draw(scene);
+    EXPECT_EQ(screen.renderer->GetTexts().RenderCount(), 2u);
+}
+
+TEST(SdlFrameRendererTest, ABoldTextWithoutItsFaceFallsBackToTheRegularOne) {
+    Offscreen screen(300, 100);
+    const std::string folder = ::testing::TempDir() + "/pawpath-font-alone";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(testing::kTestFont, folder + "/Solo.ttf", std::filesystem::copy_options::overwrite_existing);
+    SdlTextCache texts(folder + "/Solo.ttf");
+    ASSERT_TRUE(texts.IsUsable());
+    EXPECT_EQ(texts.GetBoldFontPath(), folder + "/Solo-Bold.ttf");
+    SDL_Renderer* renderer = screen.display->GetRenderer();
+    const int generation = screen.display->GetRendererGeneration();
+    const auto* plain = texts.Get(renderer, generation, "Thắng", 24, Color::White(), 0, SdlTextCache::Align::Left);
+    const auto* bold = texts.Get(renderer, generation, "Thắng", 24, Color::White(), 0, SdlTextCache::Align::Left, true);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->width, plain->width);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
