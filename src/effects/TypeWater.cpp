@@ -55,7 +55,11 @@ float TypeWater::DepthFactor(float z) const {
 
 void TypeWater::AnimationTile() {
     const MainObjControl* holder = MainObjControl::Instant();
-    if (!holder || !holder->cubeCreater) return;
+    if (!holder || !holder->cubeCreater) {
+        // No board to bring in: the level must still take taps.
+        MainState::allowButton = true;
+        return;
+    }
     const CuberCreater& board = *holder->cubeCreater;
     numberRow = board.numberRow;
     numberCol = board.numberCol;

@@ -6,7 +6,9 @@
 #include "flow/MainState.h"
 #include "flow/WinScript.h"
 #include "persistence/Settings.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/services/ApplicationService.h"
 #include "platform/routine/RoutineWaits.h"
 #include "rules/GamePlaying.h"
 
@@ -22,13 +24,16 @@ void AutoSelect::Awake() { main = this; }
 
 void AutoSelect::Toggle() {
     if (MainState::state != MainState::State::Ingame || Paused()) return;
+    platform::ApplicationService* app = GetScene().services.application;
     if (IsPlaying() || switchedOn) {
         switchedOn = false;
         Halt();
+        if (app) app->Log("auto-play off");
         return;
     }
     switchedOn = true;
     if (LevelInPlay()) Begin();
+    if (app) app->Log("auto-play on");
 }
 
 void AutoSelect::Update() {
