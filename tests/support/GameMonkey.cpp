@@ -5,8 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "board/Tile.h"
+#include "flow/InGameScript.h"
 #include "flow/LostScript.h"
 #include "flow/MainState.h"
+#include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/WinScript.h"
 #include "platform/GameObject.h"
@@ -161,15 +164,30 @@ void GameMonkey::TapAd() {
 void GameMonkey::PlayPair() {
     TypeAction& rules = *game->game.typeAction;
     if (MainState::state != MainState::State::Ingame || rules.isGameOver || !rules.IsAllTileStop()) return TapTile();
+    // A player who means to play a pair first backs out of the pause or the
+    // question covering the board; taps under them never reach a tile, and
+    // the other actions open them so often that play would rarely run.
+    const InGameScript& hud = *game->game.inGameScript;
+    if (game->game.pauseScript->IsShown() || hud.IsAskPanelShown() || hud.IsAskQuitShown()) {
+        Note("back key, to play");
+        game->h->scene.GetInput().QueueBackKey();
+        ++tally.backKeys;
+        if (!game->Frame()) return;
+    }
+    if (!MainState::allowButton || rules.isPause || !rules.IsAllTileStop()) return TapTile();
     if (!rules.CheckIsAvailable() || !rules.HINT_POS0 || !rules.HINT_POS1) return TapTile();
     const Vec2 first = *rules.HINT_POS0;
     const Vec2 second = *rules.HINT_POS1;
     if (rules.pos1 && *rules.pos1 != first && !game->TapCell(*rules.pos1)) return;
     if (!rules.pos1 && !game->TapCell(first)) return;
     tally.taps += 2;
-    ++tally.pairsPlayed;
     Note("hint pair " + first.Print() + " " + second.Print());
-    game->TapCell(second);
+    // Counted only once its tiles are on their way out: a pair whose taps
+    // missed or were refused was not played.
+    Tile* const secondTile = rules.TileAt(second);
+    const bool selected = rules.pos1 && *rules.pos1 == first;
+    if (!game->TapCell(second)) return;
+    if (selected && secondTile && secondTile->isDie()) ++tally.pairsPlayed;
 }
 
 void GameMonkey::Resize() {

@@ -23,7 +23,7 @@ public:
         long frames = 0;
         long checks = 0;
         long taps = 0;
-        long pairsPlayed = 0;
+        long pairsPlayed = 0;  // hint pairs whose tiles the game took away
         long keys = 0;
         long backKeys = 0;
         long resizes = 0;

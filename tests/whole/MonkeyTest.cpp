@@ -11,11 +11,12 @@
 using namespace pawpath;
 
 TEST(Monkey, TwentyMinutesOfRandomInputPerSeedBreakNothing) {
-    // The last seed plays 45-second levels, so that time runs out too.
+    // The last seed plays 60-second levels, so that time runs out too: the
+    // monkey's hint pairs clear a level in some 60 to 85 seconds of its clock.
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameTuning tuning;
-        if (seed == 3) tuning.levelTimeLimit = 45.0f;
+        if (seed == 3) tuning.levelTimeLimit = 60.0f;
         GameMonkey monkey(seed, tuning);
         ASSERT_TRUE(monkey.Run(20 * 60.0)) << monkey.GetFault();
         const GameMonkey::Tally& t = monkey.tally;
@@ -34,6 +35,9 @@ TEST(Monkey, TwentyMinutesOfRandomInputPerSeedBreakNothing) {
                            std::to_string(t.levelsLost) + " lost, " + std::to_string(t.restarts) + " restarts");
 
         WholeGame& g = monkey.Game();
+        // The run may stop with an interstitial up; it waits for its close
+        // button and covers the board until then.
+        ASSERT_TRUE(g.WaitOutInterstitial(true)) << g.GetFault();
         g.game.StartLevel(3);
         EXPECT_TRUE(g.PlayToTheWin()) << g.GetFault();
     }
