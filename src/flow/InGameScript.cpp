@@ -1,18 +1,24 @@
 #include "flow/InGameScript.h"
 
 #include "board/CuberCreater.h"
+#include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/SoundSwitch.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/Time.h"
 #include "platform/services/ApplicationService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -30,15 +36,84 @@ void Show(platform::GameObject* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
 
+// A package identifier as stores write them; anything else never reaches
+// the address.
+bool IsPackageIdentifier(const std::string& id) {
+    if (id.empty()) return false;
+    for (const char c : id) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void InGameScript::Reset(bool isLoadFromSave) {
     findInt = isLoadFromSave ? Settings::GetHelp() : Settings::kHintsPerLevel;
     ShowFindCount();
     Show(findButton1, true);
+    Show(findButton2, true);
     SetActive(true);
     CheckCloseAskPanel();
+    ChangeSoundTexture(SoundSwitch::IsOn());
 }
+
+bool InGameScript::InPlay() {
+    return MainState::state == MainState::State::Ingame && MainState::allowButton;
+}
+
+void InGameScript::ChangeSoundTexture(bool isOn) { SoundSwitch::Set(isOn); }
+
+void InGameScript::ShowSoundPicture(bool isOn) {
+    for (platform::Image* image : {soundImage1, soundImage2}) {
+        if (image) image->sprite = isOn ? soundOnTexture : SoundOffTexture;
+    }
+}
+
+void InGameScript::SoundClick() {
+    if (SoundSwitch::IsOn()) {
+        ChangeSoundTexture(false);
+        return;
+    }
+    // Asked for before the volume comes up, and heard as it does.
+    PlayClick();
+    ChangeSoundTexture(true);
+}
+
+void InGameScript::RateClick() {
+    const double now = GetTime().realtimeSinceStartup;
+    if (now - lastRateOpen < kRateRestSeconds) return;
+    PlayClick();
+    auto* app = GetScene().services.application;
+    if (!app) return;
+    const std::string id = app->GetIdentifier();
+    if (!IsPackageIdentifier(id)) {
+        app->Log("rate: the package identifier is not one a store address can carry; nothing opened");
+        return;
+    }
+    lastRateOpen = now;
+    app->OpenURL(std::string(kStoreDetailsAddress) + id);
+}
+
+void InGameScript::RotationGame() {
+    PlayClick();
+    const MainObjControl* holder = MainObjControl::Instant();
+    CameraPos* cam = holder ? holder->camScript : nullptr;
+    const bool toLandscape = cam ? cam->IsScreenPortrait() : !IsLandscapeLayout();
+    ShowLayout(toLandscape);
+    if (cam) cam->TurnTo(toLandscape);
+    if (auto* app = GetScene().services.application) app->Log("RotationGame");
+}
+
+void InGameScript::ShowLayout(bool isLandscape) {
+    Show(landscapePanel, isLandscape);
+    Show(portraitPanel, !isLandscape);
+    if (levelPlate) levelPlate->anchoredPosition = isLandscape ? platform::Vector2{0, -38} : platform::Vector2{0, -92};
+}
+
+bool InGameScript::IsLandscapeLayout() const { return !portraitPanel || !portraitPanel->IsActiveSelf(); }
 
 void InGameScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
 
@@ -52,25 +127,32 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    if (findText1) findText1->text = std::to_string(findInt);
+    const std::string count = std::to_string(findInt);
+    for (platform::Text* text : {findText1, findText2}) {
+        if (text) text->text = count;
+    }
+    // Dimmed at 0: still there, so the player sees the hints are spent.
+    for (platform::GameObject* button : {findButton1, findButton2}) {
+        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = findInt > 0;
+    }
 }
 
 void InGameScript::Find() {
-    if (findInt < 1 || !MainState::allowButton) return;
+    if (findInt < 1 || !InPlay()) return;
     const MainObjControl* holder = MainObjControl::Instant();
     if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
+    if (!holder->typeAction->Find()) return;
     --findInt;
     ShowFindCount();
-    holder->typeAction->Find();
 }
 
 void InGameScript::Pause() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
 }
 
 void InGameScript::New() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     PlayClick();
     MainState::allowButton = false;
     Show(askPanel, true);
@@ -91,7 +173,7 @@ void InGameScript::OKReplay() {
 }
 
 void InGameScript::ExitClick() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     PlayClick();
     MainState::allowButton = false;
     Show(askQuit, true);

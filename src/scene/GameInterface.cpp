@@ -1,6 +1,7 @@
 #include "scene/GameInterface.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "flow/InterfaceText.h"
 #include "flow/LanguageSetup.h"
 #include "flow/LostScript.h"
+#include "flow/MainButton.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/TimerBarPos.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -189,28 +192,75 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     barPos.moveIn = tuning.timerBarMoveIn;
 
     GameObject& plate = scene.CreateObject("LevelPlate", &hud);
-    kit.Place(plate, {0.5f, 1.0f}, {0, -38}, {300, 56});
+    ui.inGameScript->levelPlate = &kit.Place(plate, {0.5f, 1.0f}, {0, -38}, {300, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
 
+    // The HUD's buttons, in the order both layouts show them: a column down
+    // the right edge in landscape, a row under the level line in portrait.
+    // A new button is one more line here.
     InGameScript* hudScript = ui.inGameScript;
-    platform::Button& hint = kit.IconButton(hud, "Hint", "green", kGreen, "icon_hint", {1.0f, 1.0f}, {-290, -42},
-                                            [hudScript] { hudScript->Find(); });
-    ui.inGameScript->findButton1 = &hint.GetGameObject();
-    GameObject& badge = scene.CreateObject("Count", &hint.GetGameObject());
-    kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
-    kit.Picture(badge, "plate", kRed).raycastTarget = false;
-    ui.inGameScript->findText1 = &kit.Label(badge, "2", 20);
-    kit.IconButton(hud, "Pause", "blue", kBlue, "icon_pause", {1.0f, 1.0f}, {-205, -42},
-                   [hudScript] { hudScript->Pause(); });
-    kit.IconButton(hud, "NewGame", "orange", kOrange, "icon_new_game", {1.0f, 1.0f}, {-120, -42},
-                   [hudScript] { hudScript->New(); });
-    kit.IconButton(hud, "Exit", "red", kRed, "icon_exit", {1.0f, 1.0f}, {-40, -42},
-                   [hudScript] { hudScript->ExitClick(); });
+    struct HudButton {
+        const char* name;
+        const char* colour;
+        const char* icon;
+        void (InGameScript::*action)();
+    };
+    const HudButton hudButtons[] = {
+        {"Hint", "green", "icon_hint", &InGameScript::Find},
+        {"Sound", "purple", "icon_sound_on", &InGameScript::SoundClick},
+        {"Pause", "blue", "icon_pause", &InGameScript::Pause},
+        {"NewGame", "orange", "icon_new_game", &InGameScript::New},
+        {"Exit", "red", "icon_exit", &InGameScript::ExitClick},
+        {"Rate", "purple", "icon_rate", &InGameScript::RateClick},
+        {"Rotate", "blue", "icon_rotate", &InGameScript::RotationGame},
+    };
+    constexpr int kHudButtonCount = static_cast<int>(std::size(hudButtons));
+    const Vector2 hudCell{72, 75};
+    hudScript->soundOnTexture = kit.Art("icon_sound_on");
+    hudScript->SoundOffTexture = kit.Art("icon_sound_off");
+    for (const bool landscape : {true, false}) {
+        GameObject& layout = scene.CreateObject(landscape ? "Landscape" : "Portrait", &hud);
+        auto& grid = layout.AddComponent<platform::GridLayout>();
+        grid.cellSize = hudCell;
+        if (landscape) {
+            auto& rect = kit.Place(layout, {1.0f, 1.0f}, {-14, -6}, {hudCell.x, kHudButtonCount * (hudCell.y + 8)});
+            rect.pivot = {1.0f, 1.0f};
+            grid.columnCount = 1;
+            grid.spacing = {0, 8};
+            hudScript->landscapePanel = &layout;
+        } else {
+            auto& rect = kit.Place(layout, {0.5f, 1.0f}, {0, -128},
+                                   {kHudButtonCount * hudCell.x + (kHudButtonCount - 1) * 14.0f, hudCell.y});
+            rect.pivot = {0.5f, 1.0f};
+            grid.columnCount = kHudButtonCount;
+            grid.spacing = {14, 0};
+            hudScript->portraitPanel = &layout;
+            hudScript->glg = &grid;
+        }
+        for (const HudButton& entry : hudButtons) {
+            const auto action = entry.action;
+            platform::Button& button = kit.IconButton(layout, entry.name, entry.colour, kBlue, entry.icon,
+                                                      {0.0f, 1.0f}, {0, 0}, [hudScript, action] { (hudScript->*action)(); });
+            GameObject& object = button.GetGameObject();
+            if (action == &InGameScript::Find) {
+                GameObject& badge = scene.CreateObject("Count", &object);
+                kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
+                kit.Picture(badge, "plate", kRed).raycastTarget = false;
+                Text& count = kit.Label(badge, "2", 20);
+                (landscape ? hudScript->findButton1 : hudScript->findButton2) = &object;
+                (landscape ? hudScript->findText1 : hudScript->findText2) = &count;
+            } else if (action == &InGameScript::SoundClick) {
+                Image* icon = object.GetChildren().front()->GetComponent<Image>();
+                (landscape ? hudScript->soundImage1 : hudScript->soundImage2) = icon;
+            }
+        }
+    }
+    hudScript->ShowLayout(true);
 
     // Blockers: invisible, over the HUD's buttons and the board, while paused.
     GameObject& blockerTop = scene.CreateObject("BlockTop", &canvasObject);
-    kit.Place(blockerTop, {1.0f, 1.0f}, {-165, -42}, {340, 90});
+    blockerTop.AddComponent<RectTransform>().Stretch();
     blockerTop.AddComponent<Image>().color = Color{0, 0, 0, 0};
     GameObject& blockerBoard = scene.CreateObject("BlockBoard", &canvasObject);
     blockerBoard.AddComponent<RectTransform>().Stretch();
@@ -223,6 +273,15 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
     kit.Picture(selectTitle, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
     kit.Words(selectTitle, "select.title", 32);
+    // The menu's own sound toggle; it shares the HUD's switch.
+    platform::Button& menuSound = kit.IconButton(select, "Sound", "purple", kBlue, "icon_sound_on", {1.0f, 1.0f},
+                                                 {-60, -44}, [] {
+                                                     if (MainButton* b = MainButton::Main()) b->ChangeSound();
+                                                 });
+    auto& mainButton = menuSound.GetGameObject().AddComponent<MainButton>();
+    mainButton.soundOnTexture = hudScript->soundOnTexture;
+    mainButton.SoundOffTexture = hudScript->SoundOffTexture;
+    mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<Image>();
     SelectLevelScript& table = *ui.selectLevelScript;
     GameObject& content = scene.CreateObject("Content", &select);
     kit.Place(content, {0.5f, 0.5f}, {0, -40},

@@ -2,6 +2,7 @@
 // that outlives it, so a test can play a start and then the next one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class FlowGame {
 public:
     // Builds the scene and runs its first frame (the start-up).
     explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = {}, std::uint64_t seed = 3);
+    // The same, with the stand-in art's interface sprites set to `interfaceSprites`,
+    // for a test that must tell two pictures apart.
+    FlowGame(platform::PreferenceStore& store, const std::map<std::string, platform::Sprite>& interfaceSprites);
 
     // A click on the level select screen's button of `level`, and the wait
     // before the level starts.
