@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "flow/AddSelectItem.h"
 #include "flow/InGameScript.h"
+#include "flow/ItemUnit.h"
 #include "flow/InterfaceText.h"
 #include "flow/LanguageSetup.h"
 #include "flow/LostScript.h"
 #include "flow/MainButton.h"
 #include "flow/PauseScript.h"
+#include "flow/SelectLevelClickButton.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/StarLevelControl.h"
 #include "flow/TimerBarPos.h"
 #include "flow/WinScript.h"
 #include "flow/bar.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
 
 namespace pawpath {
@@ -283,16 +288,72 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     mainButton.SoundOffTexture = hudScript->SoundOffTexture;
     mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<Image>();
     SelectLevelScript& table = *ui.selectLevelScript;
-    GameObject& content = scene.CreateObject("Content", &select);
-    kit.Place(content, {0.5f, 0.5f}, {0, -40},
-              {static_cast<float>(table.columns) * table.cellWidth,
-               static_cast<float>((SelectLevelScript::kLevelCount + table.columns - 1) / table.columns) *
-                   table.cellHeight});
-    table.content = &content;
-    table.openSprite = kit.Art("level_open");
-    table.currentSprite = kit.Art("level_current");
-    table.lockedSprite = kit.Art("level_locked");
     table.timeLimitOverride = tuning.levelTimeLimit;
+    // The table scrolls in the space between the title and the banner.
+    GameObject& viewport = scene.CreateObject("Viewport", &select);
+    auto& viewRect = viewport.AddComponent<RectTransform>();
+    viewRect.Stretch();
+    viewRect.sizeDelta = {0, -(92.0f + 58.0f)};
+    viewRect.anchoredPosition = {0, (58.0f - 92.0f) * 0.5f};
+    // Clear, but a target: a drag that starts between two buttons scrolls too.
+    viewport.AddComponent<Image>().color = Color{0, 0, 0, 0};
+    table.scroll = &viewport.AddComponent<platform::ScrollArea>();
+    GameObject& content = scene.CreateObject("Content", &viewport);
+    table.rec = &kit.Place(content, {0.5f, 1.0f}, {0, 0}, {0, 0});
+    table.rec->pivot = {0.5f, 1.0f};
+    table.scroll->content = table.rec;
+    auto& builder = content.AddComponent<AddSelectItem>();
+    // Ten a pass, fifteen passes: the 150 levels. How many fit a row is the
+    // layout's business, which follows the screen's shape.
+    builder.row = 10;
+    builder.col = SelectLevelScript::kLevelCount / builder.row;
+    builder.rec = table.rec;
+    table.addScript = &builder;
+    const Sprite openLook = kit.Art("level_open"), currentLook = kit.Art("level_current");
+    const Sprite lockedLook = kit.Art("level_locked");
+    const Sprite starLook = kit.Art("star");
+    const Vector2 buttonSize{table.cellWidth - 10.0f, table.cellHeight - 6.0f};
+    // The buttons are made at the first frame, when the art handed to Build
+    // may be gone: every picture is taken now, and the builder's kit has none.
+    static const GameAssets kNoArt;
+    const Kit tableKit{scene, kNoArt, language};
+    builder.item = [tableKit, openLook, currentLook, lockedLook, starLook, buttonSize](GameObject& parent) -> ItemUnit& {
+        const Kit& kit = tableKit;
+        GameObject& object = kit.scene.CreateObject("Level", &parent);
+        kit.Place(object, {0.0f, 1.0f}, {0, 0}, buttonSize);
+        Image& face = object.AddComponent<Image>();
+        auto& button = object.AddComponent<platform::Button>();
+        button.targetGraphic = &face;
+        // The locked look says it all; a see-through button would let the
+        // board show through the table.
+        button.disabledColor = Color::White();
+        auto& unit = object.AddComponent<ItemUnit>();
+        unit.face = &face;
+        unit.startButton = &button;
+        unit.openSprite = openLook;
+        unit.currentSprite = currentLook;
+        unit.lockedSprite = lockedLook;
+        ItemUnit* self = &unit;
+        button.AddListener([self] { self->ButtonPress(); });
+        object.AddComponent<SelectLevelClickButton>().playClick = false;
+        Text& number = kit.Label(object, "", 30);
+        // The button's face sits above its lip.
+        number.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 3};
+        unit.numberText = &number;
+        GameObject& starHolder = kit.scene.CreateObject("StarHolder", &object);
+        kit.Place(starHolder, {1.0f, 1.0f}, {-12, -12}, {28, 28});
+        auto& star = starHolder.AddComponent<StarLevelControl>();
+        GameObject& starObj = kit.scene.CreateObject("Star", &starHolder);
+        starObj.AddComponent<RectTransform>().Stretch();
+        Image& starImage = starObj.AddComponent<Image>();
+        starImage.sprite = starLook;
+        if (!starLook.IsValid()) starImage.color = Color::FromBytes(250, 200, 40);
+        starImage.raycastTarget = false;
+        star.starObj = &starObj;
+        starObj.SetActive(false);
+        unit.star = &star;
+        return unit;
+    };
 
     // The two questions.
     GameObject& askPanel = kit.Dialog(canvasObject, "AskNewGame", "ask.new.title", {520, 300});
