@@ -15,6 +15,7 @@
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelClickButton.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/StarControl.h"
 #include "flow/StarLevelControl.h"
 #include "flow/TimerBarPos.h"
 #include "flow/WinScript.h"
@@ -49,6 +50,13 @@ struct Kit {
     platform::Scene& scene;
     const GameAssets& assets;
     LanguageSetup& language;
+
+    // The star came with the newer interface sheet; the rate icon's star
+    // stands in for it on an older one.
+    Sprite Star() const {
+        const Sprite star = Art("star");
+        return star.IsValid() ? star : Art("icon_rate");
+    }
 
     Sprite Art(const std::string& name) const {
         const auto found = assets.interfaceSprites.find(name);
@@ -272,7 +280,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     blockerBoard.AddComponent<Image>().color = Color{0, 0, 0, 0};
 
     // The level select screen, over the HUD and the board.
-    GameObject& select = kit.Cover(canvasObject, "SelectLevel", 0.82f);
+    GameObject& select = kit.Cover(canvasObject, "SelectLevel", 0.9f);
     ui.selectLevelScript = &select.AddComponent<SelectLevelScript>();
     GameObject& selectTitle = scene.CreateObject("Title", &select);
     kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
@@ -311,7 +319,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     table.addScript = &builder;
     const Sprite openLook = kit.Art("level_open"), currentLook = kit.Art("level_current");
     const Sprite lockedLook = kit.Art("level_locked");
-    const Sprite starLook = kit.Art("star");
+    const Sprite starLook = kit.Star();
     const Vector2 buttonSize{table.cellWidth - 10.0f, table.cellHeight - 6.0f};
     // The buttons are made at the first frame, when the art handed to Build
     // may be gone: every picture is taken now, and the builder's kit has none.
@@ -383,6 +391,16 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& winCover = *winPanel.GetParent();
     ui.winScript = &winCover.AddComponent<WinScript>();
     ui.winScript->rec = winPanel.GetComponent<RectTransform>();
+    GameObject& winStar = scene.CreateObject("Star", &winPanel);
+    // Beside the level line, clear of the title on its ribbon.
+    kit.Place(winStar, {0.5f, 0.5f}, {-170, 60}, {52, 52});
+    ui.winScript->star = &winStar.AddComponent<StarControl>();
+    GameObject& winStarPicture = scene.CreateObject("Picture", &winStar);
+    winStarPicture.AddComponent<RectTransform>().Stretch();
+    Image& winStarImage = winStarPicture.AddComponent<Image>();
+    winStarImage.sprite = kit.Star();
+    winStarImage.raycastTarget = false;
+    ui.winScript->star->starObj = &winStarPicture;
     GameObject& winTitle = scene.CreateObject("Level", &winPanel);
     kit.Place(winTitle, {0.5f, 0.5f}, {0, 60}, {500, 50});
     ui.winScript->titleText = &kit.Label(winTitle, "", 32, kBrown);
