@@ -36,7 +36,14 @@ void ItemUnit::SetOpen(int maxLv) {
     const bool current = index == maxLv;
     ShowLook(current ? currentSprite : openSprite,
              current ? platform::Color::FromBytes(240, 150, 40) : platform::Color::FromBytes(60, 130, 220));
-    if (star) star->SetActive(Settings::GetBestTime(index) > 0);
+    ShowStar(Settings::GetBestTime(index) > 0);
+}
+
+void ItemUnit::ShowStar(bool won) {
+    if (!star) return;
+    // The holder goes too: a hidden branch costs the frame nothing.
+    if (won) star->SetActive(true);
+    else star->SetActiveObj(false);
 }
 
 void ItemUnit::SetLock() {
@@ -44,7 +51,7 @@ void ItemUnit::SetLock() {
     IsActive = false;
     if (startButton && startButton->interactable) startButton->interactable = false;
     ShowLook(lockedSprite, platform::Color::FromBytes(130, 130, 140));
-    if (star) star->SetActive(false);
+    ShowStar(false);
 }
 
 void ItemUnit::OnEnable() {

@@ -44,6 +44,7 @@ private:
     platform::Routine ButtonClick();
     void ShowNumber(platform::Color colour);
     void ShowLook(const platform::Sprite& look, platform::Color standIn);
+    void ShowStar(bool won);
 
     bool running = false;
 };
