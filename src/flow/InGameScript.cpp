@@ -1,5 +1,7 @@
 #include "flow/InGameScript.h"
 
+#include <string>
+
 #include "board/CuberCreater.h"
 #include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
@@ -9,6 +11,7 @@
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/SoundSwitch.h"
+#include "flow/WinScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
@@ -197,7 +200,15 @@ void InGameScript::AskExitOK() {
 
 void InGameScript::SaveGame() {
     const MainObjControl* holder = MainObjControl::Instant();
-    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt);
+    const std::string board = holder->cubeCreater->GetMapSave();
+    if (board.find_first_of("0123456789") == std::string::npos) {
+        // The last pair is in its quarter second: the level is won, only its
+        // panel has not opened. Keep the win, not a board the next start
+        // would have to refuse and replay from the beginning.
+        WinScript::RaiseProgress();
+    } else {
+        Settings::SaveGame(board, holder->barScript->GetTimeSave(), findInt);
+    }
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");
 }

@@ -59,8 +59,7 @@ struct Kit {
     }
 
     Sprite Art(const std::string& name) const {
-        const auto found = assets.interfaceSprites.find(name);
-        return found == assets.interfaceSprites.end() ? Sprite() : found->second;
+        return assets.Ui(name);
     }
 
     RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) const {

@@ -21,7 +21,7 @@ FlowGame::FlowGame(platform::PreferenceStore& store, const std::map<std::string,
     h->screen.SetSize(1280, 720);
     h->scene.random.Seed(3);
     GameAssets assets = GameAssetLoader::MakePlaceholders(&h->audio);
-    for (const auto& [name, sprite] : interfaceSprites) assets.interfaceSprites[name] = sprite;
+    for (const auto& [name, sprite] : interfaceSprites) assets.ui[name].sprite = sprite;
     game = GameScene::Build(h->scene, assets, {});
     h->StepFrame();
 }

@@ -17,7 +17,7 @@ class FlowGame {
 public:
     // Builds the scene and runs its first frame (the start-up).
     explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = {}, std::uint64_t seed = 3);
-    // The same, with the stand-in art's interface sprites set to `interfaceSprites`,
+    // The same, with the stand-in art's interface pieces of those names replaced,
     // for a test that must tell two pictures apart.
     FlowGame(platform::PreferenceStore& store, const std::map<std::string, platform::Sprite>& interfaceSprites);
 
