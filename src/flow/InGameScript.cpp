@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/CuberCreater.h"
+#include "effects/ButtonLooks.h"
 #include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
@@ -137,6 +138,7 @@ void InGameScript::ShowFindCount() {
     // Dimmed at 0: still there, so the player sees the hints are spent.
     for (platform::GameObject* button : {findButton1, findButton2}) {
         if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = findInt > 0;
+        if (auto* looks = button ? button->GetComponent<ButtonLooks>() : nullptr) looks->Refresh();
     }
 }
 

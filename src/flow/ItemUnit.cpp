@@ -22,9 +22,16 @@ void ItemUnit::ShowNumber(platform::Color colour) {
     numberText->color = colour;
 }
 
-void ItemUnit::ShowLook(const platform::Sprite& look, platform::Color standIn) {
+void ItemUnit::ShowLook(const ButtonLooks::Set* set, platform::Color standIn) {
     if (!face) return;
-    face->sprite = look;
+    const platform::Sprite& look = set ? set->normal : lockedSprite;
+    if (looks) {
+        looks->disabled = lockedSprite;
+        if (set) looks->Use(*set);
+        else looks->Refresh();
+    } else {
+        face->sprite = look;
+    }
     // Plain stand-in art: the colour alone tells open from current from locked.
     face->color = look.IsValid() ? platform::Color::White() : standIn;
 }
@@ -34,7 +41,7 @@ void ItemUnit::SetOpen(int maxLv) {
     IsActive = true;
     if (startButton && !startButton->interactable) startButton->interactable = true;
     const bool current = index == maxLv;
-    ShowLook(current ? currentSprite : openSprite,
+    ShowLook(current ? &currentLooks : &openLooks,
              current ? platform::Color::FromBytes(240, 150, 40) : platform::Color::FromBytes(60, 130, 220));
     ShowStar(Settings::GetBestTime(index) > 0);
 }
@@ -50,7 +57,7 @@ void ItemUnit::SetLock() {
     ShowNumber(hideColor);
     IsActive = false;
     if (startButton && startButton->interactable) startButton->interactable = false;
-    ShowLook(lockedSprite, platform::Color::FromBytes(130, 130, 140));
+    ShowLook(nullptr, platform::Color::FromBytes(130, 130, 140));
     ShowStar(false);
 }
 

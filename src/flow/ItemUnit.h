@@ -2,6 +2,7 @@
 // and the press that starts its level a quarter second later.
 #pragma once
 
+#include "effects/ButtonLooks.h"
 #include "platform/Component.h"
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
@@ -26,8 +27,9 @@ public:
     platform::Button* startButton = nullptr;
     // The looks of the button, and the star of a level already won.
     platform::Image* face = nullptr;
-    platform::Sprite openSprite;
-    platform::Sprite currentSprite;
+    ButtonLooks* looks = nullptr;
+    ButtonLooks::Set openLooks;
+    ButtonLooks::Set currentLooks;
     platform::Sprite lockedSprite;
     StarLevelControl* star = nullptr;
 
@@ -43,7 +45,7 @@ public:
 private:
     platform::Routine ButtonClick();
     void ShowNumber(platform::Color colour);
-    void ShowLook(const platform::Sprite& look, platform::Color standIn);
+    void ShowLook(const ButtonLooks::Set* set, platform::Color standIn);
     void ShowStar(bool won);
 
     bool running = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "effects/ButtonLooks.h"
 #include "flow/AddSelectItem.h"
 #include "flow/InGameScript.h"
 #include "flow/ItemUnit.h"
@@ -51,13 +52,6 @@ struct Kit {
     const GameAssets& assets;
     LanguageSetup& language;
 
-    // The star came with the newer interface sheet; the rate icon's star
-    // stands in for it on an older one.
-    Sprite Star() const {
-        const Sprite star = Art("star");
-        return star.IsValid() ? star : Art("icon_rate");
-    }
-
     Sprite Art(const std::string& name) const {
         return assets.Ui(name);
     }
@@ -76,7 +70,34 @@ struct Kit {
         const Sprite sprite = Art(art);
         if (sprite.IsValid()) image.sprite = sprite;
         else image.color = fallback;
+        // Panels, ribbons and wide buttons keep their rounded edges at any size.
+        if (sprite.IsSliced()) image.type = Image::Type::Sliced;
         return image;
+    }
+
+    // Where a centred label or icon of a piece of `size` goes: its face
+    // sits above the lip the piece stands on.
+    Vector2 FaceOffset(const std::string& art, Vector2 size) const {
+        const Vector2 face = assets.UiFace(art);
+        return {(face.x - 0.5f) * size.x, (face.y - 0.5f) * size.y};
+    }
+
+    // The resting, lit and sunk looks of a button piece.
+    ButtonLooks::Set LooksOf(const std::string& art) const {
+        return {Art(art), Art(art + "_hover"), Art(art + "_pressed")};
+    }
+
+    // Swaps the button's pictures with the pointer; the engine's tints are
+    // then only a fallback for the stand-in art, which has no looks.
+    ButtonLooks& Looks(platform::Button& button, Image& image, const std::string& art, const std::string& disabled) const {
+        auto& looks = button.GetGameObject().AddComponent<ButtonLooks>();
+        looks.image = &image;
+        looks.button = &button;
+        looks.looks = LooksOf(art);
+        looks.disabled = Art(disabled);
+        if (looks.looks.pressed.IsValid()) button.pressedColor = Color::White();
+        if (looks.disabled.IsValid()) button.disabledColor = Color::White();
+        return looks;
     }
 
     Text& Label(GameObject& parent, const std::string& text, int size, Color colour = Color::White()) const {
@@ -111,6 +132,8 @@ struct Kit {
         auto& button = object.AddComponent<platform::Button>();
         button.targetGraphic = &image;
         button.AddListener(std::move(action));
+        const std::string kind = art.substr(0, art.find('_'));
+        Looks(button, image, art, kind + "_disabled");
         return button;
     }
 
@@ -120,8 +143,9 @@ struct Kit {
         platform::Button& button = Button(parent, name, std::string("button_") + colour, fallback, {0.5f, 0.5f},
                                           position, {220, 84}, std::move(action));
         Text& label = Words(button.GetGameObject(), word, 30);
-        // The candy button's face sits above its lip.
-        label.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 4};
+        label.bold = true;
+        label.GetGameObject().GetComponent<RectTransform>()->anchoredPosition =
+            FaceOffset(std::string("button_") + colour, {220, 84});
         return button;
     }
 
@@ -132,7 +156,7 @@ struct Kit {
         platform::Button& button =
             Button(parent, name, std::string("round_") + colour, fallback, anchor, position, {72, 75}, std::move(action));
         GameObject& iconObject = scene.CreateObject("Icon", &button.GetGameObject());
-        Place(iconObject, {0.5f, 0.5f}, {0, 3}, {46, 46});
+        Place(iconObject, {0.5f, 0.5f}, FaceOffset(std::string("round_") + colour, {72, 75}), {46, 46});
         Image& picture = Picture(iconObject, icon, Color{1, 1, 1, 0});
         picture.raycastTarget = false;
         return button;
@@ -155,7 +179,9 @@ struct Kit {
         GameObject& ribbon = scene.CreateObject("Ribbon", &panel);
         Place(ribbon, {0.5f, 1.0f}, {0, 0}, {size.x * 0.8f, 76});
         Picture(ribbon, "ribbon", Color::FromBytes(236, 98, 140));
-        Words(ribbon, title, 32);
+        Text& heading = Words(ribbon, title, 32);
+        heading.bold = true;
+        heading.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = FaceOffset("ribbon", {size.x * 0.8f, 76});
         return panel;
     }
 };
@@ -207,6 +233,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     ui.inGameScript->levelPlate = &kit.Place(plate, {0.5f, 1.0f}, {0, -38}, {300, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
+    ui.inGameScript->levelText->bold = true;
 
     // The HUD's buttons, in the order both layouts show them: a column down
     // the right edge in landscape, a row under the level line in portrait.
@@ -257,9 +284,10 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
             GameObject& object = button.GetGameObject();
             if (action == &InGameScript::Find) {
                 GameObject& badge = scene.CreateObject("Count", &object);
-                kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
-                kit.Picture(badge, "plate", kRed).raycastTarget = false;
+                kit.Place(badge, {1.0f, 1.0f}, {-6, -8}, {34, 31});
+                kit.Picture(badge, "badge", kRed).raycastTarget = false;
                 Text& count = kit.Label(badge, "2", 20);
+                count.bold = true;
                 (landscape ? hudScript->findButton1 : hudScript->findButton2) = &object;
                 (landscape ? hudScript->findText1 : hudScript->findText2) = &count;
             } else if (action == &InGameScript::SoundClick) {
@@ -284,7 +312,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& selectTitle = scene.CreateObject("Title", &select);
     kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
     kit.Picture(selectTitle, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
-    kit.Words(selectTitle, "select.title", 32);
+    kit.Words(selectTitle, "select.title", 32).bold = true;
     // The menu's own sound toggle; it shares the HUD's switch.
     platform::Button& menuSound = kit.IconButton(select, "Sound", "purple", kBlue, "icon_sound_on", {1.0f, 1.0f},
                                                  {-60, -44}, [] {
@@ -316,15 +344,17 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     builder.col = SelectLevelScript::kLevelCount / builder.row;
     builder.rec = table.rec;
     table.addScript = &builder;
-    const Sprite openLook = kit.Art("level_open"), currentLook = kit.Art("level_current");
+    const ButtonLooks::Set openLooks = kit.LooksOf("level_open"), currentLooks = kit.LooksOf("level_current");
     const Sprite lockedLook = kit.Art("level_locked");
-    const Sprite starLook = kit.Star();
+    const Vector2 numberAt = kit.FaceOffset("level_open", {table.cellWidth - 10.0f, table.cellHeight - 6.0f});
+    const Sprite starLook = kit.Art("star");
     const Vector2 buttonSize{table.cellWidth - 10.0f, table.cellHeight - 6.0f};
     // The buttons are made at the first frame, when the art handed to Build
     // may be gone: every picture is taken now, and the builder's kit has none.
     static const GameAssets kNoArt;
     const Kit tableKit{scene, kNoArt, language};
-    builder.item = [tableKit, openLook, currentLook, lockedLook, starLook, buttonSize](GameObject& parent) -> ItemUnit& {
+    builder.item = [tableKit, openLooks, currentLooks, lockedLook, starLook, buttonSize,
+                    numberAt](GameObject& parent) -> ItemUnit& {
         const Kit& kit = tableKit;
         GameObject& object = kit.scene.CreateObject("Level", &parent);
         kit.Place(object, {0.0f, 1.0f}, {0, 0}, buttonSize);
@@ -334,18 +364,22 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
         // The locked look says it all; a see-through button would let the
         // board show through the table.
         button.disabledColor = Color::White();
+        if (openLooks.pressed.IsValid()) button.pressedColor = Color::White();
         auto& unit = object.AddComponent<ItemUnit>();
         unit.face = &face;
         unit.startButton = &button;
-        unit.openSprite = openLook;
-        unit.currentSprite = currentLook;
+        unit.openLooks = openLooks;
+        unit.currentLooks = currentLooks;
         unit.lockedSprite = lockedLook;
+        unit.looks = &object.AddComponent<ButtonLooks>();
+        unit.looks->image = &face;
+        unit.looks->button = &button;
         ItemUnit* self = &unit;
         button.AddListener([self] { self->ButtonPress(); });
         object.AddComponent<SelectLevelClickButton>().playClick = false;
         Text& number = kit.Label(object, "", 30);
-        // The button's face sits above its lip.
-        number.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 3};
+        number.bold = true;
+        number.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = numberAt;
         unit.numberText = &number;
         GameObject& starHolder = kit.scene.CreateObject("StarHolder", &object);
         kit.Place(starHolder, {1.0f, 1.0f}, {-12, -12}, {28, 28});
@@ -397,7 +431,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& winStarPicture = scene.CreateObject("Picture", &winStar);
     winStarPicture.AddComponent<RectTransform>().Stretch();
     Image& winStarImage = winStarPicture.AddComponent<Image>();
-    winStarImage.sprite = kit.Star();
+    winStarImage.sprite = kit.Art("star");
     winStarImage.raycastTarget = false;
     ui.winScript->star->starObj = &winStarPicture;
     GameObject& winTitle = scene.CreateObject("Level", &winPanel);
