@@ -31,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
+#include "scene/KeyboardFocus.h"
 
 namespace pawpath {
 
@@ -461,8 +462,19 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
                    [lost] { lost->TryAgainButton(); });
     kit.WordButton(lostPanel, "Home", "blue", kBlue, {125, -80}, "home", [lost] { lost->HomeButton(); });
 
+    // The keyboard's ring, over everything else on the canvas.
+    GameObject& ring = scene.CreateObject("FocusRing", &canvasObject);
+    auto& ringRect = ring.AddComponent<RectTransform>();
+    Image& ringImage = kit.Picture(ring, "focus_ring", Color{1.0f, 0.85f, 0.2f, 0.6f});
+    ringImage.raycastTarget = false;
+    ui.keyboardFocus = &canvasObject.AddComponent<KeyboardFocus>();
+    ui.keyboardFocus->ring = &ringRect;
+    ui.keyboardFocus->table = ui.selectLevelScript;
+    ui.keyboardFocus->layers = {&lostCover, &winCover, &pauseCover, askQuit.GetParent(), askPanel.GetParent(), &select,
+                                &hud};
+
     for (GameObject* hidden : {&blockerTop, &blockerBoard, &select, askPanel.GetParent(), askQuit.GetParent(),
-                               &pauseCover, &winCover, &lostCover}) {
+                               &pauseCover, &winCover, &lostCover, &ring}) {
         hidden->SetActive(false);
     }
     return ui;

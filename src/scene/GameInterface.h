@@ -14,6 +14,7 @@ class Scene;
 namespace pawpath {
 
 class InGameScript;
+class KeyboardFocus;
 class LanguageSetup;
 class LostScript;
 class PauseScript;
@@ -28,6 +29,7 @@ struct GameInterface {
     PauseScript* pauseScript = nullptr;
     SelectLevelScript* selectLevelScript = nullptr;
     bar* barScript = nullptr;
+    KeyboardFocus* keyboardFocus = nullptr;
 
     // Every screen starts hidden but the HUD; the first frame's start-up
     // decides what shows.

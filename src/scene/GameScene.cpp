@@ -154,6 +154,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.pauseScript = ui.pauseScript;
     game.selectLevelScript = ui.selectLevelScript;
     game.barScript = ui.barScript;
+    game.keyboardFocus = ui.keyboardFocus;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
 
     BoomPrefab{}.MakePool(scene);

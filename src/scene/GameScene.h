@@ -19,6 +19,7 @@ namespace pawpath {
 class CuberCreater;
 class FaceCrt;
 class InGameScript;
+class KeyboardFocus;
 class LostScript;
 class PauseScript;
 class SelectLevelScript;
@@ -72,6 +73,9 @@ public:
     FaceCrt* faceCrt = nullptr;
     LineControl* lineCtr = nullptr;
     LanguageSetup* languageSetup = nullptr;
+    // The interface's keyboard focus: a ring moved over the buttons of the
+    // screen in front.
+    KeyboardFocus* keyboardFocus = nullptr;
 };
 
 }  // namespace pawpath
