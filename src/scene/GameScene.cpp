@@ -15,6 +15,7 @@
 #include "flow/WinScript.h"
 #include "persistence/Settings.h"
 #include "platform/services/ApplicationService.h"
+#include "scene/BoardCursor.h"
 #include "scene/GameInterface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -136,6 +137,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         &MakeMarker(scene, markers, "select1", select, tuning.selectMarkerTint, tuning.selectMarkerSortingOrder);
     game.faceCrt->select2 =
         &MakeMarker(scene, markers, "select2", select, tuning.selectMarkerTint, tuning.selectMarkerSortingOrder);
+
+    // The keyboard's cell, over the selection so both show on one tile.
+    game.boardCursor = &markers.AddComponent<BoardCursor>();
+    game.boardCursor->camera = game.camera;
+    game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
+                                           platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();

@@ -18,6 +18,7 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class BoardCursor;
 class InGameScript;
 class KeyboardFocus;
 class LostScript;
@@ -76,6 +77,8 @@ public:
     // The interface's keyboard focus: a ring moved over the buttons of the
     // screen in front.
     KeyboardFocus* keyboardFocus = nullptr;
+    // The keyboard's cell on the board.
+    BoardCursor* boardCursor = nullptr;
 };
 
 }  // namespace pawpath

@@ -1,11 +1,14 @@
-// The interface's keyboard focus on the headless scene: it moves over the
+// Keyboard play on the headless scene: the interface's focus moves over the
 // buttons of the screen in front only, skips what cannot be pressed, keeps
-// the focused level in view and presses as a click does.
+// the focused level in view and presses as a click does; the board's cursor
+// walks cells by screen direction and taps them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "flow/InGameScript.h"
+#include "flow/MainCanvas.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
@@ -14,7 +17,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollArea.h"
+#include "board/Tile.h"
+#include "rules/TypeAction.h"
+#include "scene/BoardCursor.h"
 #include "scene/KeyboardFocus.h"
+#include "support/GameTestScene.h"
 #include "support/FlowGame.h"
 
 namespace pawpath {
@@ -101,6 +108,72 @@ TEST(KeyboardFocus, AFocusedLevelOutOfViewIsScrolledIntoIt) {
     const platform::PixelRect first = table.GetLevelButton(1)->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
     EXPECT_GE(first.y, view.y);
     EXPECT_LE(first.y + first.height, view.y + view.height);
+}
+
+}  // namespace
+}  // namespace pawpath
+
+namespace pawpath {
+namespace {
+
+// The screen direction, along one axis, from one cell to its neighbour.
+platform::Vector2 Towards(const GameTestScene& s, const Vec2& from, const Vec2& to) {
+    const platform::Vector2 d = s.game.CellToScreen(to) - s.game.CellToScreen(from);
+    if (std::fabs(d.x) >= std::fabs(d.y)) return {d.x > 0 ? 1.0f : -1.0f, 0.0f};
+    return {0.0f, d.y > 0 ? 1.0f : -1.0f};
+}
+
+TEST(BoardCursor, APairIsRemovedWithTheCursorAloneInBothOrientations) {
+    for (const bool portrait : {false, true}) {
+        GameTestScene s;
+        s.StartLevel(1);
+        if (portrait) {
+            s.game.inGameScript->RotationGame();
+            s.h.StepSeconds(1.0);
+        }
+        BoardPicture picture = FullBoard();
+        picture[0] = "bb#######";
+        picture[1] = "a########";
+        picture[2] = "a########";
+        s.LoadBoard(picture);
+        BoardCursor& cursor = *s.game.boardCursor;
+        cursor.Move({1, 0});  // shows the ring on the first cell
+        ASSERT_TRUE(cursor.IsShown());
+        ASSERT_EQ(cursor.GetCell(), (Vec2{1, 1}));
+        // An edge holds the ring.
+        cursor.Move(Towards(s, {2, 1}, {1, 1}));
+        EXPECT_EQ(cursor.GetCell(), (Vec2{1, 1})) << portrait;
+        cursor.Move(Towards(s, {1, 1}, {2, 1}));
+        ASSERT_EQ(cursor.GetCell(), (Vec2{2, 1})) << portrait;
+        cursor.Tap();
+        cursor.Move(Towards(s, {2, 1}, {3, 1}));
+        cursor.Tap();
+        EXPECT_TRUE(s.TileAt({2, 1}).isDie() && s.TileAt({3, 1}).isDie()) << portrait;
+        s.StepUntilStill();
+        // Across the other axis too.
+        cursor.Move(Towards(s, {3, 1}, {2, 1}));
+        cursor.Move(Towards(s, {2, 1}, {1, 1}));
+        ASSERT_EQ(cursor.GetCell(), (Vec2{1, 1})) << portrait;
+        cursor.Tap();
+        cursor.Move(Towards(s, {1, 1}, {1, 2}));
+        ASSERT_EQ(cursor.GetCell(), (Vec2{1, 2})) << portrait;
+        cursor.Tap();
+        EXPECT_TRUE(s.TileAt({1, 1}).isDie() && s.TileAt({1, 2}).isDie()) << portrait;
+    }
+}
+
+TEST(BoardCursor, TheRingGoesWhenPlayStopsAndTapsNothingThen) {
+    GameTestScene s;
+    s.StartLevel(1);
+    BoardCursor& cursor = *s.game.boardCursor;
+    cursor.Move({1, 0});
+    s.game.inGameScript->Pause();
+    s.h.StepFrame();
+    cursor.Tap();
+    EXPECT_FALSE(s.Rules().pos1);
+    s.game.mainCanvas->Reset(false, false);
+    s.h.StepFrame();
+    EXPECT_FALSE(cursor.IsShown());
 }
 
 }  // namespace
