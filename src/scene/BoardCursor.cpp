@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/services/ScreenSize.h"
-#include "rules/FaceCrt.h"
 #include "rules/TypeAction.h"
 
 namespace pawpath {
@@ -70,11 +69,10 @@ void BoardCursor::Tap() {
 void BoardCursor::Place() {
     if (!marker) return;
     const TypeAction* rules = Rules();
-    if (!shown || !rules) {
-        marker->transform.SetPosition(FaceCrt::hiddenPosition);
-        return;
-    }
-    marker->transform.SetPosition(platform::Vector3(rules->ScreenPos(cell), 0.0f));
+    // Hidden rather than parked off the view: a mouse player never pays
+    // for a ring that is not there.
+    marker->SetActive(shown && rules);
+    if (shown && rules) marker->transform.SetPosition(platform::Vector3(rules->ScreenPos(cell), 0.0f));
 }
 
 void BoardCursor::Update() {

@@ -143,6 +143,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.boardCursor->camera = game.camera;
     game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
                                            platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
+    game.boardCursor->marker->SetActive(false);
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
