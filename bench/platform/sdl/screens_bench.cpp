@@ -29,7 +29,9 @@
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "rules/TypeAction.h"
 #include "scene/GameAssetLoader.h"
+#include "scene/BoardCursor.h"
 #include "scene/GameScene.h"
+#include "scene/KeyboardFocus.h"
 
 namespace {
 
@@ -146,9 +148,17 @@ int WriteScreens(const std::string& folder) {
             Game g(language);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select.png");
+            g.game.keyboardFocus->Next();
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "select_focus.png");
             g.game.StartLevel(12);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "hud.png");
+            g.game.keyboardFocus->Next();
+            g.game.boardCursor->Move({1, 0});
+            g.game.boardCursor->Move({1, 0});
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "hud_focus.png");
             g.game.inGameScript->New();
             g.h.StepFrames(2);
             ok &= Save(out, g.h.scene, stem + "ask_new.png");
