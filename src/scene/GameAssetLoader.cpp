@@ -53,12 +53,10 @@ std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const
                                      std::string& error) {
     const auto bytes = ReadBytes(path, error);
     if (!bytes) return nullptr;
-    std::optional<PixelImage> image = images.DecodePng(*bytes);
-    if (!image) {
-        error = path + " is not a PNG picture that can be read";
-        return nullptr;
-    }
-    return std::make_shared<Texture>(std::move(*image));
+    std::string why;
+    std::shared_ptr<Texture> texture = images.TextureFromPng(*bytes, &why);
+    if (!texture) error = path + " is not a PNG picture that can be read (" + why + ")";
+    return texture;
 }
 
 // A field of the wrong type throws here, and Load turns that into stand-ins.

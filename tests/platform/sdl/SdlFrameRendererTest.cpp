@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngCodec.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -397,6 +398,32 @@ TEST(SdlFrameRendererTest, ATurnedOffscreenSurfaceGetsFreshCopiesOfEveryTexture)
     EXPECT_TRUE(Near(frame, 35, 55, kBlue));
     EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 2u);  // once for each renderer
     EXPECT_EQ(screen.renderer->GetTexts().Count(), 1u);
+}
+
+// Pictures read from files are held once: as the renderer's copy, not also
+// as decoded pixels; a new renderer decodes them again from the file.
+TEST(SdlFrameRendererTest, PicturesFromFilesAreHeldOnlyAsTheRenderersCopy) {
+    Offscreen screen(100, 60);
+    Scene scene;
+    AddCamera(scene).orthographicSize = 3.0f;
+    const std::shared_ptr<Texture> file = Texture::FromPng(PngCodec::Encode(QuarterTexture(20)->GetImage()));
+    ASSERT_NE(file, nullptr);
+    file->filterMode = FilterMode::Point;
+    scene.CreateObject("Sprite").AddComponent<SpriteRenderer>().sprite = Sprite::Whole(file, 10.0f);
+
+    PixelImage frame = screen.Draw(scene);
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 25, kRed));
+    EXPECT_TRUE(Near(frame, 55, 35, kBlue));
+    frame = screen.Draw(scene);  // the copy is reused, nothing decoded
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 35, kYellow));
+
+    screen.display->Resize(60, 100);
+    frame = screen.Draw(scene);
+    EXPECT_TRUE(Near(frame, 25, 45, kRed));
+    EXPECT_TRUE(Near(frame, 35, 55, kBlue));
+    EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 2u);
 }
 
 TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
