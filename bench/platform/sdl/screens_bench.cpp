@@ -109,6 +109,21 @@ void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HudOverFullBoardSoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The same without the backdrop behind the board, to tell the HUD's and
+// the board's cost from the backdrop's.
+void BM_HudOverFullBoardSoftwareFrameNoBackdrop(benchmark::State& state) {
+    Offscreen out;
+    Game g;
+    g.game.StartLevel(1);
+    g.h.StepFrames(5);
+    if (GameObject* backdrop = g.h.scene.Find("Backdrop")) backdrop->SetActive(false);
+    for (auto _ : state) {
+        g.h.StepFrame();
+        out.Draw(g.h.scene);
+    }
+}
+BENCHMARK(BM_HudOverFullBoardSoftwareFrameNoBackdrop)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // From the win panel's home button to the level select screen drawn.
 void BM_WinPanelToLevelSelectFirstFrame(benchmark::State& state) {
     Offscreen out;
