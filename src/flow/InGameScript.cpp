@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -101,22 +102,6 @@ void InGameScript::RateClick() {
     app->OpenURL(std::string(kStoreDetailsAddress) + id);
 }
 
-void InGameScript::RotationGame() {
-    PlayClick();
-    const MainObjControl* holder = MainObjControl::Instant();
-    CameraPos* cam = holder ? holder->camScript : nullptr;
-    const bool toLandscape = cam ? cam->IsScreenPortrait() : !IsLandscapeLayout();
-    ShowLayout(toLandscape);
-    if (cam) cam->TurnTo(toLandscape);
-    if (auto* app = GetScene().services.application) app->Log("RotationGame");
-}
-
-void InGameScript::ShowLayout(bool isLandscape) {
-    Show(landscapePanel, isLandscape);
-    Show(portraitPanel, !isLandscape);
-    if (levelPlate) levelPlate->anchoredPosition = isLandscape ? platform::Vector2{0, -38} : platform::Vector2{0, -92};
-}
-
 bool InGameScript::IsLandscapeLayout() const { return !portraitPanel || !portraitPanel->IsActiveSelf(); }
 
 void InGameScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
@@ -154,6 +139,18 @@ void InGameScript::Find() {
 void InGameScript::Pause() {
     if (!InPlay()) return;
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
+}
+
+void InGameScript::RotationGame() {
+    MainObjControl* holder = MainObjControl::Instant();
+    CameraPos* camera = holder ? holder->camScript : nullptr;
+    const bool toLandscape = CameraPos::IsScreenPortrait(GetScene());
+    Show(landscapePanel, toLandscape);
+    Show(portraitPanel, !toLandscape);
+    if (camera) camera->TurnTo(toLandscape);
+    if (glg) glg->spacing.x = toLandscape ? 62.5f : 50.0f;
+    if (auto* app = GetScene().services.application) app->Log("RotationGame");
+    PlayClick();
 }
 
 void InGameScript::New() {

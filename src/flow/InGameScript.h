@@ -45,10 +45,7 @@ public:
     platform::Text* findText1 = nullptr;
     platform::Text* findText2 = nullptr;
     platform::Text* levelText = nullptr;
-    platform::GridLayout* glg = nullptr;
-    // Where the level line's plate sits in each layout: in portrait it moves
-    // under the timer bar, the screen being too narrow for both side by side.
-    platform::RectTransform* levelPlate = nullptr;
+    platform::GridLayout* glg = nullptr;  // the portrait row of buttons; wider gaps in landscape
 
     // Ready for a level: hints (the saved count when continuing), HUD
     // shown, questions closed.
@@ -68,13 +65,14 @@ public:
     void SoundClick();
     // The rate button: the store's page of this game.
     void RateClick();
-    // The orientation button: no gate, it works in every state.
-    void RotationGame();
-    // Shows the layout that fits the screen's shape.
-    void ShowLayout(bool isLandscape);
     bool IsLandscapeLayout() const;
     // Both copies of the sound picture.
     void ShowSoundPicture(bool isOn);
+
+    // The orientation button, in every state: the other layout, the screen
+    // and the camera turned, the tile pictures turned with them, and the
+    // ads rebuilt for the new shape half a second later.
+    void RotationGame();
 
     void New();
     void Cancel();

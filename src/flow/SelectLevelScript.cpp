@@ -40,7 +40,8 @@ void SelectLevelScript::Preload() {
 }
 
 void SelectLevelScript::LayOut() {
-    if (!rec) return;
+    // Nothing to place before the table is built; the build lays it out.
+    if (!rec || listUnit.empty()) return;
     const platform::Vector2 screen = platform::GetScreenSize(GetScene());
     if (screen == laidOutFor) return;
     laidOutFor = screen;

@@ -61,13 +61,13 @@ public:
     // Brings level `index`'s row into the middle of the view, as far as the
     // table allows.
     void ScrollToLevel(int index);
+    // Places the buttons in rows for the screen's current shape; only when
+    // that shape changed, so a frame at rest costs nothing here.
+    void LayOut();
 
 private:
     // The lock of every button from "maxlevel".
     void ResetContentTable();
-    // Places the buttons in rows for the screen's current shape; only when
-    // that shape changed, so a frame at rest costs nothing here.
-    void LayOut();
 
     platform::Vector2 laidOutFor;
 };

@@ -214,7 +214,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     ui.inGameScript->rec = hud.GetComponent<RectTransform>();
 
     GameObject& timerFrame = scene.CreateObject("TimerBar", &hud);
-    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {360, 34});
+    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {300, 34});
     frameRect.pivot = {0.0f, 0.5f};
     kit.Picture(timerFrame, "timer_frame", Color{0.1f, 0.1f, 0.15f, 0.9f}).raycastTarget = false;
     GameObject& timerFill = scene.CreateObject("Fill", &timerFrame);
@@ -230,15 +230,18 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     barPos.cam = &camera;
     barPos.moveIn = tuning.timerBarMoveIn;
 
+    // The plate sits beside the timer rather than in the middle, so the two
+    // fit across a tall phone held upright (some 620 units) as they do
+    // across a landscape screen.
     GameObject& plate = scene.CreateObject("LevelPlate", &hud);
-    ui.inGameScript->levelPlate = &kit.Place(plate, {0.5f, 1.0f}, {0, -38}, {300, 56});
+    kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {260, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
     ui.inGameScript->levelText->bold = true;
 
-    // The HUD's buttons, in the order both layouts show them: a column down
-    // the right edge in landscape, a row under the level line in portrait.
-    // A new button is one more line here.
+    // The HUD's buttons, in the order both layouts show them: along the top
+    // edge at the right in landscape, in a row of their own under the timer
+    // in portrait. A new button is one more line here.
     InGameScript* hudScript = ui.inGameScript;
     struct HudButton {
         const char* name;
@@ -246,42 +249,28 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
         const char* icon;
         void (InGameScript::*action)();
     };
+    // The two occasional ones first, so the everyday ones keep the places
+    // players (and the window scripts) know at the right edge.
     const HudButton hudButtons[] = {
-        {"Hint", "green", "icon_hint", &InGameScript::Find},
         {"Sound", "purple", "icon_sound_on", &InGameScript::SoundClick},
+        {"Rate", "purple", "icon_rate", &InGameScript::RateClick},
+        {"Hint", "green", "icon_hint", &InGameScript::Find},
         {"Pause", "blue", "icon_pause", &InGameScript::Pause},
         {"NewGame", "orange", "icon_new_game", &InGameScript::New},
-        {"Exit", "red", "icon_exit", &InGameScript::ExitClick},
-        {"Rate", "purple", "icon_rate", &InGameScript::RateClick},
         {"Rotate", "blue", "icon_rotate", &InGameScript::RotationGame},
+        {"Exit", "red", "icon_exit", &InGameScript::ExitClick},
     };
     constexpr int kHudButtonCount = static_cast<int>(std::size(hudButtons));
-    const Vector2 hudCell{72, 75};
     hudScript->soundOnTexture = kit.Art("icon_sound_on");
     hudScript->SoundOffTexture = kit.Art("icon_sound_off");
-    for (const bool landscape : {true, false}) {
-        GameObject& layout = scene.CreateObject(landscape ? "Landscape" : "Portrait", &hud);
-        auto& grid = layout.AddComponent<platform::GridLayout>();
-        grid.cellSize = hudCell;
-        if (landscape) {
-            auto& rect = kit.Place(layout, {1.0f, 1.0f}, {-14, -6}, {hudCell.x, kHudButtonCount * (hudCell.y + 8)});
-            rect.pivot = {1.0f, 1.0f};
-            grid.columnCount = 1;
-            grid.spacing = {0, 8};
-            hudScript->landscapePanel = &layout;
-        } else {
-            auto& rect = kit.Place(layout, {0.5f, 1.0f}, {0, -128},
-                                   {kHudButtonCount * hudCell.x + (kHudButtonCount - 1) * 14.0f, hudCell.y});
-            rect.pivot = {0.5f, 1.0f};
-            grid.columnCount = kHudButtonCount;
-            grid.spacing = {14, 0};
-            hudScript->portraitPanel = &layout;
-            hudScript->glg = &grid;
-        }
+    // `step` 0: the parent is a grid that places the buttons itself.
+    const auto buttons = [&](GameObject& parent, float step, bool landscape) {
+        float x = -40.0f - static_cast<float>(kHudButtonCount - 1) * step;
         for (const HudButton& entry : hudButtons) {
             const auto action = entry.action;
-            platform::Button& button = kit.IconButton(layout, entry.name, entry.colour, kBlue, entry.icon,
-                                                      {0.0f, 1.0f}, {0, 0}, [hudScript, action] { (hudScript->*action)(); });
+            platform::Button& button = kit.IconButton(parent, entry.name, entry.colour, kBlue, entry.icon, {1.0f, 1.0f},
+                                                      {x, -42.0f}, [hudScript, action] { (hudScript->*action)(); });
+            x += step;
             GameObject& object = button.GetGameObject();
             if (action == &InGameScript::Find) {
                 GameObject& badge = scene.CreateObject("Count", &object);
@@ -296,8 +285,27 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
                 (landscape ? hudScript->soundImage1 : hudScript->soundImage2) = icon;
             }
         }
-    }
-    hudScript->ShowLayout(true);
+    };
+    GameObject& landscape = scene.CreateObject("Landscape", &hud);
+    landscape.AddComponent<RectTransform>().Stretch();
+    buttons(landscape, 85.0f, true);
+    GameObject& portrait = scene.CreateObject("Portrait", &hud);
+    portrait.AddComponent<RectTransform>().Stretch();
+    GameObject& row = scene.CreateObject("Buttons", &portrait);
+    // Two rows: seven buttons with the row's gaps are wider than a tall
+    // phone held upright (some 620 units).
+    auto& rowRect = kit.Place(row, {0.5f, 1.0f}, {0, -88}, {700, 150});
+    rowRect.pivot = {0.5f, 1.0f};
+    auto& grid = row.AddComponent<platform::GridLayout>();
+    grid.cellSize = {72, 75};
+    grid.spacing = {50.0f, 0.0f};
+    grid.columnCount = 4;
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    buttons(row, 0.0f, false);
+    portrait.SetActive(false);
+    hudScript->landscapePanel = &landscape;
+    hudScript->portraitPanel = &portrait;
+    hudScript->glg = &grid;
 
     // Blockers: invisible, over the HUD's buttons and the board, while paused.
     GameObject& blockerTop = scene.CreateObject("BlockTop", &canvasObject);

@@ -73,11 +73,13 @@ TEST(KeyboardFocus, ALevelChosenAndThePausePanelOpenedAndClosedWithTheKeysAlone)
     ASSERT_EQ(MainState::state, MainState::State::Ingame);
     ASSERT_FALSE(g.game.selectLevelScript->IsShown());
 
-    // The table went away: the HUD is in front, the hint first.
+    // The table went away: the HUD is in front, its first button focused.
     focus.Next();
+    EXPECT_EQ(FocusedName(focus), "Sound");
+    focus.Move(kRight);
+    focus.Move(kRight);
     EXPECT_EQ(FocusedName(focus), "Hint");
-    focus.Move(kDown);
-    focus.Move(kDown);
+    focus.Move(kRight);
     ASSERT_EQ(FocusedName(focus), "Pause");
     focus.Press();
     ASSERT_TRUE(g.game.pauseScript->IsShown());
