@@ -25,6 +25,8 @@ class LostScript;
 class PauseScript;
 class SelectLevelScript;
 class bar;
+class AutoSelect;
+class TypeWater;
 class LanguageSetup;
 class LineControl;
 class MainAudio;
@@ -79,6 +81,8 @@ public:
     KeyboardFocus* keyboardFocus = nullptr;
     // The keyboard's cell on the board.
     BoardCursor* boardCursor = nullptr;
+    TypeWater* typeWater = nullptr;    // none when the tuning turns the wave off
+    AutoSelect* autoSelect = nullptr;  // only in a game started to play itself
 };
 
 }  // namespace pawpath

@@ -14,6 +14,8 @@ APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "audio: disk driver" 60
 wait_for_line "$WORK/log.txt" "cell 1,1 kind [0-9]+ at [0-9]+,[0-9]+" 30
+# The hint waits for the tiles' wave to bring the board in.
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 win="$(window_id)"
 xdotool mousemove --window "$win" 5 5
 xdotool key h

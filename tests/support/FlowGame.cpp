@@ -22,7 +22,7 @@ FlowGame::FlowGame(platform::PreferenceStore& store, const std::map<std::string,
     h->scene.random.Seed(3);
     GameAssets assets = GameAssetLoader::MakePlaceholders(&h->audio);
     for (const auto& [name, sprite] : interfaceSprites) assets.ui[name].sprite = sprite;
-    game = GameScene::Build(h->scene, assets, {});
+    game = GameScene::Build(h->scene, assets, TuningWithoutWave());
     h->StepFrame();
 }
 

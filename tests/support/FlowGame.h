@@ -10,13 +10,14 @@
 #include "platform/headless/MemoryPreferenceStore.h"
 #include "scene/GameScene.h"
 #include "scene/GameTuning.h"
+#include "support/TestTuning.h"
 
 namespace pawpath {
 
 class FlowGame {
 public:
     // Builds the scene and runs its first frame (the start-up).
-    explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = {}, std::uint64_t seed = 3);
+    explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = TuningWithoutWave(), std::uint64_t seed = 3);
     // The same, with the stand-in art's interface pieces of those names replaced,
     // for a test that must tell two pictures apart.
     FlowGame(platform::PreferenceStore& store, const std::map<std::string, platform::Sprite>& interfaceSprites);

@@ -100,7 +100,7 @@ void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
     Offscreen out;
     Game g;
     g.game.StartLevel(1);
-    g.h.StepFrames(5);
+    g.h.StepSeconds(2.0);  // past the tiles' wave
     for (auto _ : state) {
         g.h.StepFrame();
         out.Draw(g.h.scene);
@@ -115,7 +115,7 @@ void BM_HudOverFullBoardSoftwareFrameNoBackdrop(benchmark::State& state) {
     Offscreen out;
     Game g;
     g.game.StartLevel(1);
-    g.h.StepFrames(5);
+    g.h.StepSeconds(2.0);
     if (GameObject* backdrop = g.h.scene.Find("Backdrop")) backdrop->SetActive(false);
     for (auto _ : state) {
         g.h.StepFrame();
@@ -167,7 +167,7 @@ int WriteScreens(const std::string& folder) {
             g.h.StepFrame();
             ok &= Save(out, g.h.scene, stem + "select_focus.png");
             g.game.StartLevel(12);
-            g.h.StepFrames(3);
+            g.h.StepSeconds(2.0);  // the tiles' wave brings the board in
             ok &= Save(out, g.h.scene, stem + "hud.png");
             g.game.keyboardFocus->Next();
             g.game.boardCursor->Move({1, 0});
@@ -198,7 +198,7 @@ int WriteScreens(const std::string& folder) {
         {
             Game g(language);
             g.game.StartLevel(12);
-            g.h.StepFrames(3);
+            g.h.StepSeconds(2.0);
             g.game.inGameScript->RotationGame();
             g.h.StepSeconds(1.5);
             Offscreen out(static_cast<int>(g.h.screen.GetWidth()), static_cast<int>(g.h.screen.GetHeight()));
