@@ -44,8 +44,8 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio bad_input flow_window tools player_road
-  autoplay_run)
+set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off bad_input flow_window tools
+  player_road autoplay_run)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t}
@@ -60,7 +60,8 @@ if(NOT PAWPATH_SANITIZE)
 endif()
 # The tests that start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
-set_tests_properties(app.window_input app.window_turn app.disk_audio app.flow_window app.player_road PROPERTIES RESOURCE_LOCK xvfb)
+set_tests_properties(app.window_input app.window_turn app.disk_audio app.sound_off app.flow_window app.player_road
+  PROPERTIES RESOURCE_LOCK xvfb)
 
 # The software frame benchmark lives out of bench/'s glob because it needs the
 # backend, which bench/CMakeLists.txt does not link.
@@ -72,6 +73,14 @@ if(PAWPATH_BUILD_BENCH)
   target_compile_definitions(sdl_frame_bench PRIVATE PAWPATH_BENCH_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(sdl_frame_bench pawpath_assets)
   set_target_properties(sdl_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
+  add_executable(screens_bench ${PROJECT_SOURCE_DIR}/bench/platform/sdl/screens_bench.cpp)
+  target_include_directories(screens_bench PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(screens_bench PRIVATE pawpath_game pawpath_sdl pawpath_headless benchmark::benchmark)
+  target_compile_definitions(screens_bench PRIVATE PAWPATH_BENCH_ASSET_DIR="${PAWPATH_ASSET_DIR}")
+  add_dependencies(screens_bench pawpath_assets)
+  set_target_properties(screens_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
   # Active play in a window and a bare SDL start, for window_figures.sh.
   add_executable(window_play ${PROJECT_SOURCE_DIR}/bench/platform/sdl/window_play.cpp)
   target_link_libraries(window_play PRIVATE pawpath_game pawpath_sdl)

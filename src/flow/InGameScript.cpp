@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/CuberCreater.h"
+#include "effects/ButtonLooks.h"
 #include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
@@ -10,13 +11,18 @@
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/SoundSwitch.h"
 #include "flow/WinScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
+#include "platform/Time.h"
 #include "platform/services/ApplicationService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
@@ -35,6 +41,18 @@ void Show(platform::GameObject* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
 
+// A package identifier as stores write them; anything else never reaches
+// the address.
+bool IsPackageIdentifier(const std::string& id) {
+    if (id.empty()) return false;
+    for (const char c : id) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void InGameScript::Reset(bool isLoadFromSave) {
@@ -44,7 +62,47 @@ void InGameScript::Reset(bool isLoadFromSave) {
     Show(findButton2, true);
     SetActive(true);
     CheckCloseAskPanel();
+    ChangeSoundTexture(SoundSwitch::IsOn());
 }
+
+bool InGameScript::InPlay() {
+    return MainState::state == MainState::State::Ingame && MainState::allowButton;
+}
+
+void InGameScript::ChangeSoundTexture(bool isOn) { SoundSwitch::Set(isOn); }
+
+void InGameScript::ShowSoundPicture(bool isOn) {
+    for (platform::Image* image : {soundImage1, soundImage2}) {
+        if (image) image->sprite = isOn ? soundOnTexture : SoundOffTexture;
+    }
+}
+
+void InGameScript::SoundClick() {
+    if (SoundSwitch::IsOn()) {
+        ChangeSoundTexture(false);
+        return;
+    }
+    // Asked for before the volume comes up, and heard as it does.
+    PlayClick();
+    ChangeSoundTexture(true);
+}
+
+void InGameScript::RateClick() {
+    const double now = GetTime().realtimeSinceStartup;
+    if (now - lastRateOpen < kRateRestSeconds) return;
+    PlayClick();
+    auto* app = GetScene().services.application;
+    if (!app) return;
+    const std::string id = app->GetIdentifier();
+    if (!IsPackageIdentifier(id)) {
+        app->Log("rate: the package identifier is not one a store address can carry; nothing opened");
+        return;
+    }
+    lastRateOpen = now;
+    app->OpenURL(std::string(kStoreDetailsAddress) + id);
+}
+
+bool InGameScript::IsLandscapeLayout() const { return !portraitPanel || !portraitPanel->IsActiveSelf(); }
 
 void InGameScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
 
@@ -58,22 +116,28 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    for (platform::Text* count : {findText1, findText2}) {
-        if (count) count->text = std::to_string(findInt);
+    const std::string count = std::to_string(findInt);
+    for (platform::Text* text : {findText1, findText2}) {
+        if (text) text->text = count;
+    }
+    // Dimmed at 0: still there, so the player sees the hints are spent.
+    for (platform::GameObject* button : {findButton1, findButton2}) {
+        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = findInt > 0;
+        if (auto* looks = button ? button->GetComponent<ButtonLooks>() : nullptr) looks->Refresh();
     }
 }
 
 void InGameScript::Find() {
-    if (findInt < 1 || !MainState::allowButton) return;
+    if (findInt < 1 || !InPlay()) return;
     const MainObjControl* holder = MainObjControl::Instant();
     if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
+    if (!holder->typeAction->Find()) return;
     --findInt;
     ShowFindCount();
-    holder->typeAction->Find();
 }
 
 void InGameScript::Pause() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
 }
 
@@ -90,7 +154,7 @@ void InGameScript::RotationGame() {
 }
 
 void InGameScript::New() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     PlayClick();
     MainState::allowButton = false;
     Show(askPanel, true);
@@ -111,7 +175,7 @@ void InGameScript::OKReplay() {
 }
 
 void InGameScript::ExitClick() {
-    if (!MainState::allowButton) return;
+    if (!InPlay()) return;
     PlayClick();
     MainState::allowButton = false;
     Show(askQuit, true);

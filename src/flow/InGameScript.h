@@ -1,17 +1,20 @@
-// The in-game HUD's working parts: the hint count and its button, the pause
-// button, the level line, the two questions (a new game, and quitting with
-// the game saved for the next start), and the switch between its landscape
-// and portrait layouts.
+// The in-game HUD's working parts: the level line, the hint count and its
+// button, the sound, pause, new-game, exit, rate and orientation buttons in a
+// landscape and a portrait layout, and the two questions (a new game, and
+// quitting with the game saved for the next start).
 #pragma once
 
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 
 namespace pawpath::platform {
+class Button;
 class GameObject;
 class GridLayout;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace pawpath::platform
@@ -20,18 +23,29 @@ namespace pawpath {
 
 class InGameScript : public platform::Component {
 public:
+    // The address of the store's page for a package: the identifier goes
+    // after it. One constant, so no input ever builds the address.
+    static constexpr const char* kStoreDetailsAddress = "https://store.example.org/store/apps/details?id=";
+    // A second press this soon after an opened address is a double tap, not
+    // a wish for two store pages.
+    static constexpr double kRateRestSeconds = 1.0;
+
     platform::RectTransform* rec = nullptr;
     platform::GameObject* askPanel = nullptr;  // the new-game question
     platform::GameObject* landscapePanel = nullptr;
     platform::GameObject* portraitPanel = nullptr;
-    platform::GameObject* askQuit = nullptr;   // the quit question
-    // The hint button and its count, one copy in each layout, always written together.
+    // Each control has one copy in each layout; both are always written.
     platform::GameObject* findButton1 = nullptr;
     platform::GameObject* findButton2 = nullptr;
+    platform::Sprite soundOnTexture;
+    platform::Sprite SoundOffTexture;
+    platform::GameObject* askQuit = nullptr;   // the quit question
+    platform::Image* soundImage1 = nullptr;
+    platform::Image* soundImage2 = nullptr;
     platform::Text* findText1 = nullptr;
     platform::Text* findText2 = nullptr;
     platform::Text* levelText = nullptr;
-    platform::GridLayout* glg = nullptr;  // the HUD's button grid; wider gaps in landscape
+    platform::GridLayout* glg = nullptr;  // the portrait row of buttons; wider gaps in landscape
 
     // Ready for a level: hints (the saved count when continuing), HUD
     // shown, questions closed.
@@ -41,11 +55,19 @@ public:
     // The word for "level" in the interface's language.
     static std::string LevelWord();
 
-    // The hint button: one hint, while there are some, taps are open and no
-    // tile slides.
+    // The hint button: one hint, while there are some, a level is played,
+    // taps are open and no tile slides, and only when the rules object
+    // shows a pair the player does not see already.
     void Find();
     // The pause button.
     void Pause();
+    // The sound button: no gate, so it works under a pause or a question.
+    void SoundClick();
+    // The rate button: the store's page of this game.
+    void RateClick();
+    bool IsLandscapeLayout() const;
+    // Both copies of the sound picture.
+    void ShowSoundPicture(bool isOn);
 
     // The orientation button, in every state: the other layout, the screen
     // and the camera turned, the tile pictures turned with them, and the
@@ -74,8 +96,13 @@ private:
     void SaveGame();
     platform::Routine WaitQuit();
     void ShowFindCount();
+    void ChangeSoundTexture(bool isOn);
+    // Pause, the hint, new game and exit act only on a level in play with
+    // no panel over it.
+    static bool InPlay();
 
     int findInt = 2;
+    double lastRateOpen = -1.0e9;
 };
 
 }  // namespace pawpath

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "board/CuberCreater.h"
+#include "flow/AddSelectItem.h"
 #include "flow/InGameScript.h"
+#include "flow/ItemUnit.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -32,63 +35,49 @@ float SelectLevelScript::GetTime(float currentLevel) const {
 }
 
 void SelectLevelScript::Preload() {
-    if (!levelButtons.empty() || !content) return;
-    platform::Scene& scene = GetScene();
-    levelButtons.reserve(kLevelCount);
-    for (int index = 1; index <= kLevelCount; ++index) {
-        LevelButton entry;
-        entry.object = &scene.CreateObject("Level " + std::to_string(index), content);
-        auto& rect = entry.object->AddComponent<platform::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-        rect.pivot = {0.0f, 1.0f};
-        rect.sizeDelta = {cellWidth - 6.0f, cellHeight - 4.0f};
-        entry.image = &entry.object->AddComponent<platform::Image>();
-        entry.button = &entry.object->AddComponent<platform::Button>();
-        entry.button->targetGraphic = entry.image;
-        entry.button->AddListener([this, index] { LevelPressed(index); });
-
-        platform::GameObject& labelObject = scene.CreateObject("Label", entry.object);
-        labelObject.AddComponent<platform::RectTransform>().Stretch();
-        entry.label = &labelObject.AddComponent<platform::Text>();
-        entry.label->text = std::to_string(index);
-        entry.label->fontSize = fontSize;
-        entry.label->alignment = platform::TextAnchor::MiddleCenter;
-        levelButtons.push_back(entry);
-    }
+    if (!listUnit.empty() || !addScript) return;
+    addScript->CreateTable();
+    listUnit = addScript->listUnit;
 }
 
 void SelectLevelScript::LayOut() {
-    if (!content) return;
+    // Nothing to place before the table is built; the build lays it out.
+    if (!rec || listUnit.empty()) return;
+    const platform::Vector2 screen = platform::GetScreenSize(GetScene());
+    if (screen == laidOutFor) return;
+    laidOutFor = screen;
+    const int perRow = screen.x >= screen.y ? columns : portraitColumns;
+    const int rows = (static_cast<int>(listUnit.size()) + perRow - 1) / perRow;
+    rec->sizeDelta = {static_cast<float>(perRow) * cellWidth, static_cast<float>(rows) * cellHeight};
+    for (std::size_t k = 0; k < listUnit.size(); ++k) {
+        auto* rect = listUnit[k]->GetGameObject().GetComponent<platform::RectTransform>();
+        const int column = static_cast<int>(k) % perRow;
+        const int row = static_cast<int>(k) / perRow;
+        rect->anchoredPosition = {(static_cast<float>(column) + 0.5f) * cellWidth,
+                                  -(static_cast<float>(row) + 0.5f) * cellHeight};
+    }
+    if (scroll) scroll->ClampContent();
+}
+
+void SelectLevelScript::Update() { LayOut(); }
+
+void SelectLevelScript::ScrollToLevel(int index) {
+    if (!rec || !scroll || index < 1 || listUnit.empty()) return;
     const platform::Vector2 screen = platform::GetScreenSize(GetScene());
     const int perRow = screen.x >= screen.y ? columns : portraitColumns;
-    const int rows = (kLevelCount + perRow - 1) / perRow;
-    if (auto* area = content->GetComponent<platform::RectTransform>()) {
-        area->sizeDelta = {static_cast<float>(perRow) * cellWidth, static_cast<float>(rows) * cellHeight};
-    }
-    for (int index = 1; index <= static_cast<int>(levelButtons.size()); ++index) {
-        auto* rect = levelButtons[static_cast<std::size_t>(index - 1)].object->GetComponent<platform::RectTransform>();
-        const int column = (index - 1) % perRow;
-        const int row = (index - 1) / perRow;
-        rect->anchoredPosition = {static_cast<float>(column) * cellWidth, -static_cast<float>(row) * cellHeight};
-    }
+    const float view = platform::RectTransform::FrameOf(scroll->GetGameObject(), screen).rect.height;
+    const int row = (std::min(index, static_cast<int>(listUnit.size())) - 1) / perRow;
+    rec->anchoredPosition.y = (static_cast<float>(row) + 0.5f) * cellHeight - view * 0.5f;
+    scroll->ClampContent();
 }
 
 void SelectLevelScript::ResetContentTable() {
     LayOut();
-    const int maxLevel = Settings::GetMaxLevel();
-    for (int index = 1; index <= static_cast<int>(levelButtons.size()); ++index) {
-        LevelButton& entry = levelButtons[static_cast<std::size_t>(index - 1)];
-        entry.open = index <= maxLevel;
-        const platform::Sprite& look = index == maxLevel ? currentSprite : entry.open ? openSprite : lockedSprite;
-        entry.image->sprite = look;
-        if (!look.IsValid()) {
-            // Plain stand-in art: the colour alone tells open from locked.
-            entry.image->color = index == maxLevel ? platform::Color::FromBytes(240, 150, 40)
-                                 : entry.open      ? platform::Color::FromBytes(60, 130, 220)
-                                                   : platform::Color::FromBytes(130, 130, 140);
-        }
-        // A locked button shows its lock, not a number under it.
-        entry.label->enabled = entry.open;
+    const int n = std::min(Settings::GetMaxLevel(), kLevelCount);
+    for (std::size_t k = 0; k < listUnit.size(); ++k) {
+        ItemUnit& unit = *listUnit[k];
+        if (static_cast<int>(k) < n) unit.SetOpen(n);
+        else unit.SetLock();
     }
 }
 
@@ -102,6 +91,7 @@ void SelectLevelScript::ReSet(bool isContinue, bool isLoadFromSave) {
         // showed it already (a win, a loss, an open question), and the first
         // banner shows by itself once it has loaded.
         SetActive(true);
+        ScrollToLevel(std::min(Settings::GetMaxLevel(), kLevelCount));
     }
 }
 
@@ -126,20 +116,8 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
 }
 
 void SelectLevelScript::LevelPressed(int index) {
-    if (isSelected || !IsLevelOpen(index) || !IsShown()) return;
-    isSelected = true;
-    PlaySound(TypeAudio::SoundClick);
-    // Hosted on the holder: the start hides this screen, and hiding a host
-    // stops its routines, this one among them.
-    MainCanvas::Main()->StartCoroutine(StartAfterPress(index));
-}
-
-platform::Routine SelectLevelScript::StartAfterPress(int index) {
-    co_await platform::WaitForSeconds{0.25};
-    AdsCalls::Get().HideBanner();
-    // The screen was reached through MainCanvas.Reset, which already put
-    // the last level to rest.
-    StartPlayLevel(index, false);
+    if (index < 1 || index > static_cast<int>(listUnit.size()) || !IsShown()) return;
+    listUnit[static_cast<std::size_t>(index - 1)]->ButtonPress();
 }
 
 void SelectLevelScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
@@ -147,13 +125,13 @@ void SelectLevelScript::SetActive(bool isActive) { GetGameObject().SetActive(isA
 bool SelectLevelScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
 
 platform::Button* SelectLevelScript::GetLevelButton(int index) const {
-    if (index < 1 || index > static_cast<int>(levelButtons.size())) return nullptr;
-    return levelButtons[static_cast<std::size_t>(index - 1)].button;
+    if (index < 1 || index > static_cast<int>(listUnit.size())) return nullptr;
+    return listUnit[static_cast<std::size_t>(index - 1)]->startButton;
 }
 
 bool SelectLevelScript::IsLevelOpen(int index) const {
-    if (index < 1 || index > static_cast<int>(levelButtons.size())) return false;
-    return levelButtons[static_cast<std::size_t>(index - 1)].open;
+    if (index < 1 || index > static_cast<int>(listUnit.size())) return false;
+    return listUnit[static_cast<std::size_t>(index - 1)]->IsActive;
 }
 
 }  // namespace pawpath

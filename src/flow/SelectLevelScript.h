@@ -1,37 +1,38 @@
-// The level select screen: a table of the 150 levels, open up to the
-// highest reached, and the one way into play (StartPlayLevel). This table is
-// plain; its looks live in the scene.
+// The level select screen: a scrolling table of the 150 levels, open up to
+// the highest reached, and the one way into play (StartPlayLevel).
 #pragma once
 
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/render/Sprite.h"
+#include "platform/math/Vector2.h"
 #include "platform/routine/Routine.h"
 
 namespace pawpath::platform {
 class Button;
-class GameObject;
-class Image;
-class Text;
+class RectTransform;
+class ScrollArea;
 }  // namespace pawpath::platform
 
 namespace pawpath {
+
+class AddSelectItem;
+class ItemUnit;
 
 class SelectLevelScript : public platform::Component {
 public:
     static constexpr int kLevelCount = 150;
 
-    // The table's parent, set in the scene; Preload fills it.
-    platform::GameObject* content = nullptr;
-    platform::Sprite openSprite;
-    platform::Sprite currentSprite;
-    platform::Sprite lockedSprite;
-    int columns = 15;          // on a wide screen; a tall one takes portraitColumns
-    int portraitColumns = 10;
-    float cellWidth = 72.0f;   // interface units
-    float cellHeight = 58.0f;
-    int fontSize = 22;
+    // The table's rectangle inside the scroll area, and its builder.
+    platform::RectTransform* rec = nullptr;
+    AddSelectItem* addScript = nullptr;
+    std::vector<ItemUnit*> listUnit;
+    platform::ScrollArea* scroll = nullptr;
+
+    int columns = 12;          // on a wide screen; a tall one takes portraitColumns
+    int portraitColumns = 7;
+    float cellWidth = 96.0f;   // interface units
+    float cellHeight = 96.0f;
     // Above 0, every level lasts this many seconds: a way to try the end of
     // a level without waiting minutes for it.
     float timeLimitOverride = 0.0f;
@@ -43,37 +44,32 @@ public:
 
     // Makes the level buttons, once.
     void Preload();
-    // The lock of every button from "maxlevel".
-    void ResetContentTable();
     void ReSet(bool isContinue, bool isLoadFromSave);
     void StartPlayLevel(int level, bool isLoadFromSave);
 
-    // A press on level `index`'s button: open levels only, one at a time.
+    // A press on level `index`'s button, from any source.
     void LevelPressed(int index);
 
     void SetActive(bool isActive);
     bool IsShown() const;
+    // A screen turned or resized while the table shows gets its rows again.
+    void Update() override;
 
-    // For tests: the button of level `index` (1 to 150).
+    // The button of level `index` (1 to 150).
     platform::Button* GetLevelButton(int index) const;
     bool IsLevelOpen(int index) const;
-
-    // Places the buttons in rows for the screen's current shape; again
-    // whenever the screen changes shape under the open table.
+    // Brings level `index`'s row into the middle of the view, as far as the
+    // table allows.
+    void ScrollToLevel(int index);
+    // Places the buttons in rows for the screen's current shape; only when
+    // that shape changed, so a frame at rest costs nothing here.
     void LayOut();
 
 private:
-    struct LevelButton {
-        platform::GameObject* object = nullptr;
-        platform::Button* button = nullptr;
-        platform::Image* image = nullptr;
-        platform::Text* label = nullptr;
-        bool open = false;
-    };
+    // The lock of every button from "maxlevel".
+    void ResetContentTable();
 
-    platform::Routine StartAfterPress(int index);
-
-    std::vector<LevelButton> levelButtons;
+    platform::Vector2 laidOutFor;
 };
 
 }  // namespace pawpath

@@ -8,6 +8,7 @@
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
+#include "flow/StarControl.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
@@ -35,6 +36,7 @@ void WinScript::GameWin() {
     // The HUD's buttons stay under the panel; none of them may act there.
     MainState::allowButton = false;
     SetActive(true);
+    if (star) star->SetActive(true);
     AdsCalls::Get().ShowInterstitialDelay(0.3f);
     AdsCalls::Get().ShowBanner();
     int seconds = 0;

@@ -13,11 +13,14 @@ class Text;
 
 namespace pawpath {
 
+class StarControl;
+
 class WinScript : public platform::Component {
 public:
     platform::RectTransform* rec = nullptr;
     platform::Text* titleText = nullptr;  // the level won
     platform::Text* timeText = nullptr;   // this win's time and the level's best
+    StarControl* star = nullptr;          // pops in over the panel
     // The words of the time line, in the interface's language.
     std::string timeWord = "Time";
     std::string bestWord = "Best";

@@ -282,10 +282,14 @@ bool GamePlaying::HasLiveTile() const {
     return false;
 }
 
-void GamePlaying::Find() {
-    if (isGameOver || !HasLiveTile()) return;
+bool GamePlaying::Find() {
+    if (isGameOver || isPause || !HasLiveTile()) return false;
+    CheckImposible();
+    if (!HINT_POS0 || !HINT_POS1) return false;
+    if (found0 == HINT_POS0 && found1 == HINT_POS1) return false;
     PlaySound(TypeAudio::SoundFind);
     FindTile();
+    return true;
 }
 
 void GamePlaying::FindTile() {

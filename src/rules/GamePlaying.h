@@ -108,9 +108,11 @@ public:
     // The live tiles keep their cells and exchange kinds and pictures at
     // random, until a pair can be joined.
     void ResetMap();
-    // The hint: its sound and the two markers. Nothing at all once the level
-    // is over or while no live tile is left (the quarter second before the win).
-    void Find();
+    // The hint: its sound and the two markers. True only when it marked a
+    // pair not shown already: nothing happens once the level is over, while
+    // paused or while no live tile is left (the quarter second before the
+    // win), so a hint is spent only on something the player can see.
+    bool Find();
     void FindTile();
     void ResetFind();
     // False while any live tile is still sliding.

@@ -1,15 +1,23 @@
 #include "scene/GameInterface.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "effects/ButtonLooks.h"
+#include "flow/AddSelectItem.h"
 #include "flow/InGameScript.h"
+#include "flow/ItemUnit.h"
 #include "flow/InterfaceText.h"
 #include "flow/LanguageSetup.h"
 #include "flow/LostScript.h"
+#include "flow/MainButton.h"
 #include "flow/PauseScript.h"
+#include "flow/SelectLevelClickButton.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/StarControl.h"
+#include "flow/StarLevelControl.h"
 #include "flow/TimerBarPos.h"
 #include "flow/WinScript.h"
 #include "flow/bar.h"
@@ -21,7 +29,9 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
+#include "scene/KeyboardFocus.h"
 
 namespace pawpath {
 
@@ -61,7 +71,34 @@ struct Kit {
         const Sprite sprite = Art(art);
         if (sprite.IsValid()) image.sprite = sprite;
         else image.color = fallback;
+        // Panels, ribbons and wide buttons keep their rounded edges at any size.
+        if (sprite.IsSliced()) image.type = Image::Type::Sliced;
         return image;
+    }
+
+    // Where a centred label or icon of a piece of `size` goes: its face
+    // sits above the lip the piece stands on.
+    Vector2 FaceOffset(const std::string& art, Vector2 size) const {
+        const Vector2 face = assets.UiFace(art);
+        return {(face.x - 0.5f) * size.x, (face.y - 0.5f) * size.y};
+    }
+
+    // The resting, lit and sunk looks of a button piece.
+    ButtonLooks::Set LooksOf(const std::string& art) const {
+        return {Art(art), Art(art + "_hover"), Art(art + "_pressed")};
+    }
+
+    // Swaps the button's pictures with the pointer; the engine's tints are
+    // then only a fallback for the stand-in art, which has no looks.
+    ButtonLooks& Looks(platform::Button& button, Image& image, const std::string& art, const std::string& disabled) const {
+        auto& looks = button.GetGameObject().AddComponent<ButtonLooks>();
+        looks.image = &image;
+        looks.button = &button;
+        looks.looks = LooksOf(art);
+        looks.disabled = Art(disabled);
+        if (looks.looks.pressed.IsValid()) button.pressedColor = Color::White();
+        if (looks.disabled.IsValid()) button.disabledColor = Color::White();
+        return looks;
     }
 
     Text& Label(GameObject& parent, const std::string& text, int size, Color colour = Color::White()) const {
@@ -96,6 +133,8 @@ struct Kit {
         auto& button = object.AddComponent<platform::Button>();
         button.targetGraphic = &image;
         button.AddListener(std::move(action));
+        const std::string kind = art.substr(0, art.find('_'));
+        Looks(button, image, art, kind + "_disabled");
         return button;
     }
 
@@ -105,8 +144,9 @@ struct Kit {
         platform::Button& button = Button(parent, name, std::string("button_") + colour, fallback, {0.5f, 0.5f},
                                           position, {220, 84}, std::move(action));
         Text& label = Words(button.GetGameObject(), word, 30);
-        // The candy button's face sits above its lip.
-        label.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {0, 4};
+        label.bold = true;
+        label.GetGameObject().GetComponent<RectTransform>()->anchoredPosition =
+            FaceOffset(std::string("button_") + colour, {220, 84});
         return button;
     }
 
@@ -117,7 +157,7 @@ struct Kit {
         platform::Button& button =
             Button(parent, name, std::string("round_") + colour, fallback, anchor, position, {72, 75}, std::move(action));
         GameObject& iconObject = scene.CreateObject("Icon", &button.GetGameObject());
-        Place(iconObject, {0.5f, 0.5f}, {0, 3}, {46, 46});
+        Place(iconObject, {0.5f, 0.5f}, FaceOffset(std::string("round_") + colour, {72, 75}), {46, 46});
         Image& picture = Picture(iconObject, icon, Color{1, 1, 1, 0});
         picture.raycastTarget = false;
         return button;
@@ -140,7 +180,9 @@ struct Kit {
         GameObject& ribbon = scene.CreateObject("Ribbon", &panel);
         Place(ribbon, {0.5f, 1.0f}, {0, 0}, {size.x * 0.8f, 76});
         Picture(ribbon, "ribbon", Color::FromBytes(236, 98, 140));
-        Words(ribbon, title, 32);
+        Text& heading = Words(ribbon, title, 32);
+        heading.bold = true;
+        heading.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = FaceOffset("ribbon", {size.x * 0.8f, 76});
         return panel;
     }
 };
@@ -195,84 +237,173 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {260, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
+    ui.inGameScript->levelText->bold = true;
 
-    // The round buttons, one set in each layout: along the top edge at the
-    // right in landscape, in a row of their own under the timer in portrait.
+    // The HUD's buttons, in the order both layouts show them: along the top
+    // edge at the right in landscape, in a row of their own under the timer
+    // in portrait. A new button is one more line here.
     InGameScript* hudScript = ui.inGameScript;
-    struct HintCopy {
-        GameObject* button;
-        Text* count;
+    struct HudButton {
+        const char* name;
+        const char* colour;
+        const char* icon;
+        void (InGameScript::*action)();
     };
-    const auto buttons = [&](GameObject& parent, float step) {
-        const Vector2 corner{1.0f, 1.0f};
-        float x = -40.0f - 4.0f * step;
-        const auto next = [&] {
-            const Vector2 at{x, -42.0f};
+    // The two occasional ones first, so the everyday ones keep the places
+    // players (and the window scripts) know at the right edge.
+    const HudButton hudButtons[] = {
+        {"Sound", "purple", "icon_sound_on", &InGameScript::SoundClick},
+        {"Rate", "purple", "icon_rate", &InGameScript::RateClick},
+        {"Hint", "green", "icon_hint", &InGameScript::Find},
+        {"Pause", "blue", "icon_pause", &InGameScript::Pause},
+        {"NewGame", "orange", "icon_new_game", &InGameScript::New},
+        {"Rotate", "blue", "icon_rotate", &InGameScript::RotationGame},
+        {"Exit", "red", "icon_exit", &InGameScript::ExitClick},
+    };
+    constexpr int kHudButtonCount = static_cast<int>(std::size(hudButtons));
+    hudScript->soundOnTexture = kit.Art("icon_sound_on");
+    hudScript->SoundOffTexture = kit.Art("icon_sound_off");
+    // `step` 0: the parent is a grid that places the buttons itself.
+    const auto buttons = [&](GameObject& parent, float step, bool landscape) {
+        float x = -40.0f - static_cast<float>(kHudButtonCount - 1) * step;
+        for (const HudButton& entry : hudButtons) {
+            const auto action = entry.action;
+            platform::Button& button = kit.IconButton(parent, entry.name, entry.colour, kBlue, entry.icon, {1.0f, 1.0f},
+                                                      {x, -42.0f}, [hudScript, action] { (hudScript->*action)(); });
             x += step;
-            return at;
-        };
-        platform::Button& hint =
-            kit.IconButton(parent, "Hint", "green", kGreen, "icon_hint", corner, next(), [hudScript] { hudScript->Find(); });
-        GameObject& badge = scene.CreateObject("Count", &hint.GetGameObject());
-        kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
-        kit.Picture(badge, "plate", kRed).raycastTarget = false;
-        const HintCopy copy{&hint.GetGameObject(), &kit.Label(badge, "2", 20)};
-        kit.IconButton(parent, "Pause", "blue", kBlue, "icon_pause", corner, next(), [hudScript] { hudScript->Pause(); });
-        kit.IconButton(parent, "NewGame", "orange", kOrange, "icon_new_game", corner, next(),
-                       [hudScript] { hudScript->New(); });
-        kit.IconButton(parent, "Rotate", "blue", kBlue, "icon_rotate", corner, next(),
-                       [hudScript] { hudScript->RotationGame(); });
-        kit.IconButton(parent, "Exit", "red", kRed, "icon_exit", corner, next(), [hudScript] { hudScript->ExitClick(); });
-        return copy;
+            GameObject& object = button.GetGameObject();
+            if (action == &InGameScript::Find) {
+                GameObject& badge = scene.CreateObject("Count", &object);
+                kit.Place(badge, {1.0f, 1.0f}, {-6, -8}, {34, 31});
+                kit.Picture(badge, "badge", kRed).raycastTarget = false;
+                Text& count = kit.Label(badge, "2", 20);
+                count.bold = true;
+                (landscape ? hudScript->findButton1 : hudScript->findButton2) = &object;
+                (landscape ? hudScript->findText1 : hudScript->findText2) = &count;
+            } else if (action == &InGameScript::SoundClick) {
+                Image* icon = object.GetChildren().front()->GetComponent<Image>();
+                (landscape ? hudScript->soundImage1 : hudScript->soundImage2) = icon;
+            }
+        }
     };
     GameObject& landscape = scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
-    const HintCopy landscapeHint = buttons(landscape, 85.0f);
+    buttons(landscape, 85.0f, true);
     GameObject& portrait = scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = scene.CreateObject("Buttons", &portrait);
-    kit.Place(row, {0.5f, 1.0f}, {0, -128}, {700, 80});
+    // Two rows: seven buttons with the row's gaps are wider than a tall
+    // phone held upright (some 620 units).
+    auto& rowRect = kit.Place(row, {0.5f, 1.0f}, {0, -88}, {700, 150});
+    rowRect.pivot = {0.5f, 1.0f};
     auto& grid = row.AddComponent<platform::GridLayout>();
     grid.cellSize = {72, 75};
     grid.spacing = {50.0f, 0.0f};
-    grid.columnCount = 5;
+    grid.columnCount = 4;
     grid.childAlignment = TextAnchor::MiddleCenter;
-    const HintCopy portraitHint = buttons(row, 0.0f);
+    buttons(row, 0.0f, false);
     portrait.SetActive(false);
-    ui.inGameScript->landscapePanel = &landscape;
-    ui.inGameScript->portraitPanel = &portrait;
-    ui.inGameScript->glg = &grid;
-    ui.inGameScript->findButton1 = landscapeHint.button;
-    ui.inGameScript->findText1 = landscapeHint.count;
-    ui.inGameScript->findButton2 = portraitHint.button;
-    ui.inGameScript->findText2 = portraitHint.count;
+    hudScript->landscapePanel = &landscape;
+    hudScript->portraitPanel = &portrait;
+    hudScript->glg = &grid;
 
     // Blockers: invisible, over the HUD's buttons and the board, while paused.
     GameObject& blockerTop = scene.CreateObject("BlockTop", &canvasObject);
-    kit.Place(blockerTop, {1.0f, 1.0f}, {-210, -42}, {430, 90});
+    blockerTop.AddComponent<RectTransform>().Stretch();
     blockerTop.AddComponent<Image>().color = Color{0, 0, 0, 0};
     GameObject& blockerBoard = scene.CreateObject("BlockBoard", &canvasObject);
     blockerBoard.AddComponent<RectTransform>().Stretch();
     blockerBoard.AddComponent<Image>().color = Color{0, 0, 0, 0};
 
     // The level select screen, over the HUD and the board.
-    GameObject& select = kit.Cover(canvasObject, "SelectLevel", 0.82f);
+    GameObject& select = kit.Cover(canvasObject, "SelectLevel", 0.9f);
     ui.selectLevelScript = &select.AddComponent<SelectLevelScript>();
     GameObject& selectTitle = scene.CreateObject("Title", &select);
     kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
     kit.Picture(selectTitle, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
-    kit.Words(selectTitle, "select.title", 32);
+    kit.Words(selectTitle, "select.title", 32).bold = true;
+    // The menu's own sound toggle; it shares the HUD's switch.
+    platform::Button& menuSound = kit.IconButton(select, "Sound", "purple", kBlue, "icon_sound_on", {1.0f, 1.0f},
+                                                 {-60, -44}, [] {
+                                                     if (MainButton* b = MainButton::Main()) b->ChangeSound();
+                                                 });
+    auto& mainButton = menuSound.GetGameObject().AddComponent<MainButton>();
+    mainButton.soundOnTexture = hudScript->soundOnTexture;
+    mainButton.SoundOffTexture = hudScript->SoundOffTexture;
+    mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<Image>();
     SelectLevelScript& table = *ui.selectLevelScript;
-    GameObject& content = scene.CreateObject("Content", &select);
-    kit.Place(content, {0.5f, 0.5f}, {0, -40},
-              {static_cast<float>(table.columns) * table.cellWidth,
-               static_cast<float>((SelectLevelScript::kLevelCount + table.columns - 1) / table.columns) *
-                   table.cellHeight});
-    table.content = &content;
-    table.openSprite = kit.Art("level_open");
-    table.currentSprite = kit.Art("level_current");
-    table.lockedSprite = kit.Art("level_locked");
     table.timeLimitOverride = tuning.levelTimeLimit;
+    // The table scrolls in the space between the title and the banner.
+    GameObject& viewport = scene.CreateObject("Viewport", &select);
+    auto& viewRect = viewport.AddComponent<RectTransform>();
+    viewRect.Stretch();
+    viewRect.sizeDelta = {0, -(92.0f + 58.0f)};
+    viewRect.anchoredPosition = {0, (58.0f - 92.0f) * 0.5f};
+    // Clear, but a target: a drag that starts between two buttons scrolls too.
+    viewport.AddComponent<Image>().color = Color{0, 0, 0, 0};
+    table.scroll = &viewport.AddComponent<platform::ScrollArea>();
+    GameObject& content = scene.CreateObject("Content", &viewport);
+    table.rec = &kit.Place(content, {0.5f, 1.0f}, {0, 0}, {0, 0});
+    table.rec->pivot = {0.5f, 1.0f};
+    table.scroll->content = table.rec;
+    auto& builder = content.AddComponent<AddSelectItem>();
+    // Ten a pass, fifteen passes: the 150 levels. How many fit a row is the
+    // layout's business, which follows the screen's shape.
+    builder.row = 10;
+    builder.col = SelectLevelScript::kLevelCount / builder.row;
+    builder.rec = table.rec;
+    table.addScript = &builder;
+    const ButtonLooks::Set openLooks = kit.LooksOf("level_open"), currentLooks = kit.LooksOf("level_current");
+    const Sprite lockedLook = kit.Art("level_locked");
+    const Vector2 numberAt = kit.FaceOffset("level_open", {table.cellWidth - 10.0f, table.cellHeight - 6.0f});
+    const Sprite starLook = kit.Art("star");
+    const Vector2 buttonSize{table.cellWidth - 10.0f, table.cellHeight - 6.0f};
+    // The buttons are made at the first frame, when the art handed to Build
+    // may be gone: every picture is taken now, and the builder's kit has none.
+    static const GameAssets kNoArt;
+    const Kit tableKit{scene, kNoArt, language};
+    builder.item = [tableKit, openLooks, currentLooks, lockedLook, starLook, buttonSize,
+                    numberAt](GameObject& parent) -> ItemUnit& {
+        const Kit& kit = tableKit;
+        GameObject& object = kit.scene.CreateObject("Level", &parent);
+        kit.Place(object, {0.0f, 1.0f}, {0, 0}, buttonSize);
+        Image& face = object.AddComponent<Image>();
+        auto& button = object.AddComponent<platform::Button>();
+        button.targetGraphic = &face;
+        // The locked look says it all; a see-through button would let the
+        // board show through the table.
+        button.disabledColor = Color::White();
+        if (openLooks.pressed.IsValid()) button.pressedColor = Color::White();
+        auto& unit = object.AddComponent<ItemUnit>();
+        unit.face = &face;
+        unit.startButton = &button;
+        unit.openLooks = openLooks;
+        unit.currentLooks = currentLooks;
+        unit.lockedSprite = lockedLook;
+        unit.looks = &object.AddComponent<ButtonLooks>();
+        unit.looks->image = &face;
+        unit.looks->button = &button;
+        ItemUnit* self = &unit;
+        button.AddListener([self] { self->ButtonPress(); });
+        object.AddComponent<SelectLevelClickButton>().playClick = false;
+        Text& number = kit.Label(object, "", 30);
+        number.bold = true;
+        number.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = numberAt;
+        unit.numberText = &number;
+        GameObject& starHolder = kit.scene.CreateObject("StarHolder", &object);
+        kit.Place(starHolder, {1.0f, 1.0f}, {-12, -12}, {28, 28});
+        auto& star = starHolder.AddComponent<StarLevelControl>();
+        GameObject& starObj = kit.scene.CreateObject("Star", &starHolder);
+        starObj.AddComponent<RectTransform>().Stretch();
+        Image& starImage = starObj.AddComponent<Image>();
+        starImage.sprite = starLook;
+        if (!starLook.IsValid()) starImage.color = Color::FromBytes(250, 200, 40);
+        starImage.raycastTarget = false;
+        star.starObj = &starObj;
+        starObj.SetActive(false);
+        unit.star = &star;
+        return unit;
+    };
 
     // The two questions.
     GameObject& askPanel = kit.Dialog(canvasObject, "AskNewGame", "ask.new.title", {520, 300});
@@ -302,6 +433,16 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& winCover = *winPanel.GetParent();
     ui.winScript = &winCover.AddComponent<WinScript>();
     ui.winScript->rec = winPanel.GetComponent<RectTransform>();
+    GameObject& winStar = scene.CreateObject("Star", &winPanel);
+    // Beside the level line, clear of the title on its ribbon.
+    kit.Place(winStar, {0.5f, 0.5f}, {-170, 60}, {52, 52});
+    ui.winScript->star = &winStar.AddComponent<StarControl>();
+    GameObject& winStarPicture = scene.CreateObject("Picture", &winStar);
+    winStarPicture.AddComponent<RectTransform>().Stretch();
+    Image& winStarImage = winStarPicture.AddComponent<Image>();
+    winStarImage.sprite = kit.Art("star");
+    winStarImage.raycastTarget = false;
+    ui.winScript->star->starObj = &winStarPicture;
     GameObject& winTitle = scene.CreateObject("Level", &winPanel);
     kit.Place(winTitle, {0.5f, 0.5f}, {0, 60}, {500, 50});
     ui.winScript->titleText = &kit.Label(winTitle, "", 32, kBrown);
@@ -329,8 +470,19 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
                    [lost] { lost->TryAgainButton(); });
     kit.WordButton(lostPanel, "Home", "blue", kBlue, {125, -80}, "home", [lost] { lost->HomeButton(); });
 
+    // The keyboard's ring, over everything else on the canvas.
+    GameObject& ring = scene.CreateObject("FocusRing", &canvasObject);
+    auto& ringRect = ring.AddComponent<RectTransform>();
+    Image& ringImage = kit.Picture(ring, "focus_ring", Color{1.0f, 0.85f, 0.2f, 0.6f});
+    ringImage.raycastTarget = false;
+    ui.keyboardFocus = &canvasObject.AddComponent<KeyboardFocus>();
+    ui.keyboardFocus->ring = &ringRect;
+    ui.keyboardFocus->table = ui.selectLevelScript;
+    ui.keyboardFocus->layers = {&lostCover, &winCover, &pauseCover, askQuit.GetParent(), askPanel.GetParent(), &select,
+                                &hud};
+
     for (GameObject* hidden : {&blockerTop, &blockerBoard, &select, askPanel.GetParent(), askQuit.GetParent(),
-                               &pauseCover, &winCover, &lostCover}) {
+                               &pauseCover, &winCover, &lostCover, &ring}) {
         hidden->SetActive(false);
     }
     return ui;

@@ -14,6 +14,7 @@ class Scene;
 namespace pawpath {
 
 class InGameScript;
+class KeyboardFocus;
 class LanguageSetup;
 class LostScript;
 class PauseScript;
@@ -28,11 +29,12 @@ struct GameInterface {
     PauseScript* pauseScript = nullptr;
     SelectLevelScript* selectLevelScript = nullptr;
     bar* barScript = nullptr;
+    KeyboardFocus* keyboardFocus = nullptr;
 
     // How far down from the screen's top edge the HUD reaches in each
     // layout, in interface units: the board is kept below it.
     static constexpr float hudHeightLandscape = 84.0f;
-    static constexpr float hudHeightPortrait = 170.0f;
+    static constexpr float hudHeightPortrait = 245.0f;
 
     // Every screen starts hidden but the HUD; the first frame's start-up
     // decides what shows.

@@ -16,6 +16,7 @@
 #include "flow/WinScript.h"
 #include "persistence/Settings.h"
 #include "platform/services/ApplicationService.h"
+#include "scene/BoardCursor.h"
 #include "scene/GameInterface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -139,6 +140,13 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.faceCrt->select2 =
         &MakeMarker(scene, markers, "select2", select, tuning.selectMarkerTint, tuning.selectMarkerSortingOrder);
 
+    // The keyboard's cell, over the selection so both show on one tile.
+    game.boardCursor = &markers.AddComponent<BoardCursor>();
+    game.boardCursor->camera = game.camera;
+    game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
+                                           platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
+    game.boardCursor->marker->SetActive(false);
+
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
     auto& line = lineObject.AddComponent<platform::LineRenderer>();
@@ -156,6 +164,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.pauseScript = ui.pauseScript;
     game.selectLevelScript = ui.selectLevelScript;
     game.barScript = ui.barScript;
+    game.keyboardFocus = ui.keyboardFocus;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
 
     if (tuning.tileWave) {

@@ -18,7 +18,9 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class BoardCursor;
 class InGameScript;
+class KeyboardFocus;
 class LostScript;
 class PauseScript;
 class SelectLevelScript;
@@ -74,6 +76,11 @@ public:
     FaceCrt* faceCrt = nullptr;
     LineControl* lineCtr = nullptr;
     LanguageSetup* languageSetup = nullptr;
+    // The interface's keyboard focus: a ring moved over the buttons of the
+    // screen in front.
+    KeyboardFocus* keyboardFocus = nullptr;
+    // The keyboard's cell on the board.
+    BoardCursor* boardCursor = nullptr;
     TypeWater* typeWater = nullptr;    // none when the tuning turns the wave off
     AutoSelect* autoSelect = nullptr;  // only in a game started to play itself
 };

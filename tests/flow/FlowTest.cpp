@@ -283,18 +283,6 @@ TEST(Flow, TheNewGameQuestionLeadsToTheLevelSelectWithTapsClosed) {
     EXPECT_FALSE(s.game.barScript->IsCounting());
 }
 
-TEST(Flow, HintsCountDownToZeroAndStopThere) {
-    GameTestScene s;
-    s.StartLevel(1);
-    EXPECT_EQ(s.game.inGameScript->findText1->text, "2");
-    for (int press = 0; press < 3; ++press) {
-        s.game.AskHint();
-        s.h.StepFrame();
-    }
-    EXPECT_EQ(s.game.inGameScript->GetFindInt(), 0);
-    EXPECT_EQ(s.game.inGameScript->findText1->text, "0");
-}
-
 TEST(Flow, FocusLossOrTheBackgroundPausesPlayAndTheClockStops) {
     for (const bool viaBackground : {false, true}) {
         GameTestScene s;

@@ -16,6 +16,16 @@ FlowGame::FlowGame(platform::PreferenceStore& store, const GameTuning& tuning, s
     h->StepFrame();
 }
 
+FlowGame::FlowGame(platform::PreferenceStore& store, const std::map<std::string, platform::Sprite>& interfaceSprites)
+    : h(std::make_unique<platform::HeadlessHarness>(store)) {
+    h->screen.SetSize(1280, 720);
+    h->scene.random.Seed(3);
+    GameAssets assets = GameAssetLoader::MakePlaceholders(&h->audio);
+    for (const auto& [name, sprite] : interfaceSprites) assets.ui[name].sprite = sprite;
+    game = GameScene::Build(h->scene, assets, TuningWithoutWave());
+    h->StepFrame();
+}
+
 void FlowGame::Click(const platform::GameObject& object) {
     const platform::PixelRect r = object.GetComponent<platform::RectTransform>()->GetScreenRect();
     h->Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});

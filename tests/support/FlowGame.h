@@ -2,6 +2,7 @@
 // that outlives it, so a test can play a start and then the next one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ class FlowGame {
 public:
     // Builds the scene and runs its first frame (the start-up).
     explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = TuningWithoutWave(), std::uint64_t seed = 3);
+    // The same, with the stand-in art's interface pieces of those names replaced,
+    // for a test that must tell two pictures apart.
+    FlowGame(platform::PreferenceStore& store, const std::map<std::string, platform::Sprite>& interfaceSprites);
 
     // A click on the level select screen's button of `level`, and the wait
     // before the level starts.

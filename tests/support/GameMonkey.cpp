@@ -128,6 +128,8 @@ void GameMonkey::TapButton() {
     if (select.IsShown() && Uniform(0, 1) == 0) {
         const int level = Uniform(1, std::max(1, game->store.GetInt("maxlevel", 1)));
         if (const platform::Button* button = select.GetLevelButton(level)) {
+            // The table scrolls: a player brings the level into view first.
+            select.ScrollToLevel(level);
             Note("level button " + std::to_string(level));
             ++tally.taps;
             game->Click(button->GetGameObject());

@@ -1,0 +1,228 @@
+// The screens' figures on the real scene with the generated art: a frame of
+// the level select screen at rest (headless: the scene's step and its draw
+// list), a software-drawn 1280 x 720 frame of the HUD over a full board, and
+// the way from the win panel to the level select screen's first drawn frame.
+// With --screens DIR it writes a picture of every screen and panel in both
+// languages instead, to look at.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../support/CountingAllocator.h"
+#include "flow/InGameScript.h"
+#include "flow/MainState.h"
+#include "flow/PauseScript.h"
+#include "flow/SelectLevelScript.h"
+#include "flow/WinScript.h"
+#include "flow/LostScript.h"
+#include "flow/MainCanvas.h"
+#include "platform/headless/HeadlessHarness.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/PngCodec.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlFrameRenderer.h"
+#include "rules/TypeAction.h"
+#include "scene/GameAssetLoader.h"
+#include "scene/BoardCursor.h"
+#include "scene/GameScene.h"
+#include "scene/KeyboardFocus.h"
+
+namespace {
+
+using namespace pawpath;
+using namespace pawpath::platform;
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The game as the program builds it, on the headless services.
+struct Game {
+    explicit Game(const std::string& language = "en", int width = 1280, int height = 720) {
+        h.screen.SetSize(width, height);
+        h.scene.random.Seed(7);
+        std::vector<std::string> problems;
+        GameTuning tuning;
+        tuning.language = language;
+        const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, PAWPATH_BENCH_ASSET_DIR, problems);
+        for (const std::string& p : problems) std::cerr << "assets: " << p << "\n";
+        game = GameScene::Build(h.scene, assets, tuning);
+        h.StepFrame();
+    }
+    HeadlessHarness h;
+    GameScene game;
+};
+
+struct Offscreen {
+    HeadlessApplicationService log;
+    std::unique_ptr<SdlDisplay> display;
+    SdlFrameRenderer renderer{kFont};
+    DrawList list;
+
+    explicit Offscreen(int width = 1280, int height = 720) {
+        SDL_SetMainReady();
+        SDL_Init(0);
+        display = SdlDisplay::OpenOffscreen(width, height, log);
+    }
+    void Draw(Scene& scene) {
+        list.Build(scene);
+        renderer.Draw(display->GetRenderer(), display->GetRendererGeneration(), list);
+    }
+};
+
+// One headless frame of the level select screen at rest: the scene's step
+// and its draw list. Nothing changes, so nothing should be allocated.
+void BM_SelectScreenFrameHeadless(benchmark::State& state) {
+    Game g;
+    DrawList list;
+    for (int warm = 0; warm < 30; ++warm) {
+        g.h.StepFrame();
+        list.Build(g.h.scene);
+    }
+    const std::size_t before = pawpath::bench::allocationCount;
+    for (auto _ : state) {
+        g.h.StepFrame();
+        list.Build(g.h.scene);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(pawpath::bench::allocationCount - before) / static_cast<double>(state.iterations());
+    state.counters["sprites"] = static_cast<double>(list.Sprites().size());
+}
+BENCHMARK(BM_SelectScreenFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A software-drawn frame of the HUD over a full board, list included.
+void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
+    Offscreen out;
+    Game g;
+    g.game.StartLevel(1);
+    g.h.StepSeconds(2.0);  // past the tiles' wave
+    for (auto _ : state) {
+        g.h.StepFrame();
+        out.Draw(g.h.scene);
+    }
+    state.counters["sprites"] = static_cast<double>(out.list.Sprites().size());
+}
+BENCHMARK(BM_HudOverFullBoardSoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The same without the backdrop behind the board, to tell the HUD's and
+// the board's cost from the backdrop's.
+void BM_HudOverFullBoardSoftwareFrameNoBackdrop(benchmark::State& state) {
+    Offscreen out;
+    Game g;
+    g.game.StartLevel(1);
+    g.h.StepSeconds(2.0);
+    if (GameObject* backdrop = g.h.scene.Find("Backdrop")) backdrop->SetActive(false);
+    for (auto _ : state) {
+        g.h.StepFrame();
+        out.Draw(g.h.scene);
+    }
+}
+BENCHMARK(BM_HudOverFullBoardSoftwareFrameNoBackdrop)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// From the win panel's home button to the level select screen drawn.
+void BM_WinPanelToLevelSelectFirstFrame(benchmark::State& state) {
+    Offscreen out;
+    Game g;
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.game.StartLevel(1);
+        g.h.StepFrame();
+        g.game.winScript->GameWin();
+        g.h.StepFrame();
+        out.Draw(g.h.scene);
+        state.ResumeTiming();
+        g.game.winScript->HomeButton();
+        g.h.StepFrame();
+        out.Draw(g.h.scene);
+    }
+}
+BENCHMARK(BM_WinPanelToLevelSelectFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+bool Save(Offscreen& out, Scene& scene, const std::string& path) {
+    out.Draw(scene);
+    const std::optional<PixelImage> pixels = out.display->ReadPixels();
+    if (!pixels || !PngCodec::WriteFile(*pixels, path)) {
+        std::cerr << "could not write " << path << "\n";
+        return false;
+    }
+    std::cout << path << "\n";
+    return true;
+}
+
+int WriteScreens(const std::string& folder) {
+    bool ok = true;
+    for (const std::string language : {"en", "vi"}) {
+        const std::string stem = folder + "/" + language + "_";
+        {
+            Offscreen out;
+            Game g(language);
+            g.h.StepFrames(3);
+            ok &= Save(out, g.h.scene, stem + "select.png");
+            g.game.keyboardFocus->Next();
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "select_focus.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(2.0);  // the tiles' wave brings the board in
+            ok &= Save(out, g.h.scene, stem + "hud.png");
+            g.game.keyboardFocus->Next();
+            g.game.boardCursor->Move({1, 0});
+            g.game.boardCursor->Move({1, 0});
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "hud_focus.png");
+            g.game.inGameScript->New();
+            g.h.StepFrames(2);
+            ok &= Save(out, g.h.scene, stem + "ask_new.png");
+            g.game.inGameScript->Cancel();
+            g.game.inGameScript->ExitClick();
+            g.h.StepFrames(2);
+            ok &= Save(out, g.h.scene, stem + "ask_quit.png");
+            g.game.inGameScript->AskExitCancel();
+            g.game.inGameScript->Pause();
+            g.h.StepFrames(2);
+            ok &= Save(out, g.h.scene, stem + "pause.png");
+            g.game.pauseScript->UnPause();
+            g.game.winScript->GameWin();
+            // Before the interstitial, 0.3 s after the panel, covers it.
+            g.h.StepSeconds(0.25);
+            ok &= Save(out, g.h.scene, stem + "win.png");
+            g.game.StartLevel(12);
+            g.game.lostScript->GameOver();
+            g.h.StepFrames(1);
+            ok &= Save(out, g.h.scene, stem + "lose.png");
+        }
+        {
+            Game g(language);
+            g.game.StartLevel(12);
+            g.h.StepSeconds(2.0);
+            g.game.inGameScript->RotationGame();
+            g.h.StepSeconds(1.5);
+            Offscreen out(static_cast<int>(g.h.screen.GetWidth()), static_cast<int>(g.h.screen.GetHeight()));
+            ok &= Save(out, g.h.scene, stem + "hud_portrait.png");
+            g.game.inGameScript->Pause();
+            g.h.StepFrames(2);
+            ok &= Save(out, g.h.scene, stem + "pause_portrait.png");
+            g.game.pauseScript->UnPause();
+            g.game.mainCanvas->Reset(false, false);
+            g.h.StepFrames(3);
+            ok &= Save(out, g.h.scene, stem + "select_portrait.png");
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screens") == 0) return WriteScreens(argv[i + 1]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
