@@ -1,16 +1,21 @@
 #include "flow/InGameScript.h"
 
+#include <utility>
+
 #include "board/CuberCreater.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
+#include "flow/RelaxedMode.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/ui/Text.h"
@@ -52,16 +57,24 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    if (findText1) findText1->text = std::to_string(findInt);
+    if (findText1) findText1->text = RelaxedMode::IsOn() ? std::string("\u221E") : std::to_string(findInt);
+}
+
+bool InGameScript::SpendHint() {
+    if (RelaxedMode::IsOn()) return true;
+    if (findInt < 1) return false;
+    --findInt;
+    ShowFindCount();
+    return true;
 }
 
 void InGameScript::Find() {
-    if (findInt < 1 || !MainState::allowButton) return;
+    if (!MainState::allowButton) return;
     const MainObjControl* holder = MainObjControl::Instant();
     if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
-    --findInt;
-    ShowFindCount();
+    if (!SpendHint()) return;
     holder->typeAction->Find();
+    Statistics::CountHint();
 }
 
 void InGameScript::Pause() {
@@ -115,7 +128,11 @@ void InGameScript::AskExitOK() {
 
 void InGameScript::SaveGame() {
     const MainObjControl* holder = MainObjControl::Instant();
-    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt);
+    // The run ends here: the level's figures so far are kept with the board,
+    // and its continuation next time counts as a level of its own.
+    platform::PreferenceBatch figures;
+    Statistics::EndLevelInto(figures, Statistics::Outcome::Left, GetTime().time);
+    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt, std::move(figures));
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");
 }

@@ -33,9 +33,14 @@ public:
     // The word for "level" in the interface's language.
     static std::string LevelWord();
 
-    // The hint button: one hint, while there are some, taps are open and no
-    // tile slides.
+    // The hint button: one hint, while there are some (always, in relaxed
+    // mode), taps are open and no tile slides.
     void Find();
+    // Pays for a hint or an undo: false, and nothing spent, when none is
+    // left; relaxed mode pays nothing.
+    bool SpendHint();
+    // The hint count on its badge: the number left, or the sign of no limit.
+    void ShowFindCount();
     // The pause button.
     void Pause();
 
@@ -60,7 +65,6 @@ public:
 private:
     void SaveGame();
     platform::Routine WaitQuit();
-    void ShowFindCount();
 
     int findInt = 2;
 };

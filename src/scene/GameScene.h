@@ -28,6 +28,9 @@ class LineControl;
 class MainAudio;
 class MainCanvas;
 class MainObjControl;
+class RelaxedMode;
+class StatisticsPanel;
+class UndoButton;
 class TypeAction;
 class WinScript;
 
@@ -72,6 +75,9 @@ public:
     FaceCrt* faceCrt = nullptr;
     LineControl* lineCtr = nullptr;
     LanguageSetup* languageSetup = nullptr;
+    RelaxedMode* relaxedMode = nullptr;
+    UndoButton* undoButton = nullptr;
+    StatisticsPanel* statisticsPanel = nullptr;
 };
 
 }  // namespace pawpath
