@@ -164,7 +164,7 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     panelScript.language = game.languageSetup;
     GameObject& panel = parts.Panel(cover, "stats.title", {620, 560});
     GameObject& viewport = scene.CreateObject("List", &panel);
-    parts.Rect(viewport, {0.5f, 0.5f}, {0, 5}, {560, 380});
+    parts.Rect(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
     // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
     viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
     panelScript.scroll = &viewport.AddComponent<platform::ScrollArea>();
