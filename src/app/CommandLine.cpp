@@ -193,7 +193,8 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "Options:\n" +
            options +
            "\n"
-           "Keys: H asks for a hint, Escape is the back key.\n"
+           "Keys: H asks for a hint, U or Ctrl+Z undoes, R switches relaxed mode\n"
+           "on the level select screen, Escape is the back key.\n"
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start or a\n"
            "screenshot could not be written, 2 for a command line it did not\n"

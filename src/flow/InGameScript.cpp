@@ -132,7 +132,9 @@ void InGameScript::SaveGame() {
     // and its continuation next time counts as a level of its own.
     platform::PreferenceBatch figures;
     Statistics::EndLevelInto(figures, Statistics::Outcome::Left, GetTime().time);
-    Settings::SaveGame(holder->cubeCreater->GetMapSave(), holder->barScript->GetTimeSave(), findInt, std::move(figures));
+    // A relaxed level has no clock; the bar still holds the last timed level's.
+    const int timeSave = RelaxedMode::IsOn() ? 0 : holder->barScript->GetTimeSave();
+    Settings::SaveGame(holder->cubeCreater->GetMapSave(), timeSave, findInt, std::move(figures));
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");
 }
