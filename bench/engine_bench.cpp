@@ -1,8 +1,15 @@
 // The engine's frame costs that the game leans on: many waiting routines
-// (tile slides, tweens, timers) and many objects with a per-frame hook.
+// (tile slides, tweens, timers), many objects with a per-frame hook, and a
+// burst of sprites that all move every frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/Scene.h"
 
@@ -55,6 +62,44 @@ void BM_FrameOfObjectsWithEmptyUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameOfObjectsWithEmptyUpdate)->Arg(300)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A burst piece drifting and turning, as the clear effect throws them.
+struct Drift : Component {
+    Vector3 velocity;
+    void Update() override {
+        GetTransform().localPosition += velocity * GetTime().deltaTime;
+        GetTransform().localEulerAngles.z += 90.0f * GetTime().deltaTime;
+    }
+};
+
+// One frame of 2,000 sprites that all move: the scene's step and the draw
+// list brought up to date, as a drawn frame needs it.
+void BM_FrameOfMovingSprites(benchmark::State& state) {
+    Scene scene;
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    cam.AddComponent<Camera>();
+    auto texture = std::make_shared<Texture>(PixelImage(16, 16, Color::White()));
+    const Sprite piece = Sprite::Whole(texture);
+    GameObject& burst = scene.CreateObject("Burst");
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject& o = scene.CreateObject("Piece", &burst);
+        o.transform.localPosition = {static_cast<float>(i % 50) * 0.2f - 5.0f, static_cast<float>(i / 50) * 0.2f - 4.0f, 0};
+        o.AddComponent<SpriteRenderer>().sprite = piece;
+        o.AddComponent<Drift>().velocity = {0.01f * static_cast<float>(i % 7), -0.02f, 0};
+    }
+    DrawList list;
+    scene.Step(kFrame);
+    list.Build(scene, {1280, 720});
+    for (auto _ : state) {
+        scene.Step(kFrame);
+        list.Build(scene, {1280, 720});
+        benchmark::DoNotOptimize(list.Sprites().data());
+    }
+    if (list.Sprites().size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("not every piece is drawn");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameOfMovingSprites)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

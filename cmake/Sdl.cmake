@@ -18,7 +18,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)
 # The program.
 file(GLOB _pawpath_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
 add_executable(pawpath ${_pawpath_app_src})
-target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl)
+target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl pawpath_authoring)
 target_compile_definitions(pawpath PRIVATE
   PAWPATH_VERSION="${PROJECT_VERSION}"
   PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}")
@@ -44,10 +44,11 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input flow_window)
+set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input flow_window tools)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t}
+      ${PAWPATH_ASSET_DIR})
   set_tests_properties(app.${t} PROPERTIES TIMEOUT 300)
 endforeach()
 # Memcheck and the sanitizers cannot share a process.
@@ -70,4 +71,11 @@ if(PAWPATH_BUILD_BENCH)
   target_compile_definitions(sdl_frame_bench PRIVATE PAWPATH_BENCH_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(sdl_frame_bench pawpath_assets)
   set_target_properties(sdl_frame_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  # Active play in a window and a bare SDL start, for window_figures.sh.
+  add_executable(window_play ${PROJECT_SOURCE_DIR}/bench/platform/sdl/window_play.cpp)
+  target_link_libraries(window_play PRIVATE pawpath_game pawpath_sdl)
+  add_dependencies(window_play pawpath_assets)
+  add_executable(bare_sdl ${PROJECT_SOURCE_DIR}/bench/platform/sdl/bare_sdl.cpp)
+  target_link_libraries(bare_sdl PRIVATE SDL2::SDL2)
+  set_target_properties(window_play bare_sdl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()

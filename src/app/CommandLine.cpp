@@ -116,6 +116,12 @@ const Option kOptions[] = {
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
+    {"--renderer", "R", "the window's renderer: auto (GL, unless GL runs on the\nprocessor), software or gl (default auto)",
+     [](ProgramOptions& o, const std::string& v) {
+         if (v != "auto" && v != "software" && v != "gl") return "--renderer wants auto, software or gl, not '" + v + "'";
+         o.renderer = v;
+         return std::string();
+     }},
 };
 
 const Option* FindOption(const std::string& name) {
@@ -192,6 +198,9 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "\n"
            "Options:\n" +
            options +
+           // The tools read their own command line; see ToolCommand.
+           "  --tool NAME ...      run an artwork tool or the board solver instead of the\n"
+           "                       game; '--tool help' lists them\n"
            "\n"
            "Keys: H asks for a hint, U or Ctrl+Z undoes, R switches relaxed mode\n"
            "on the level select screen, Escape is the back key.\n"

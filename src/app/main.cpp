@@ -10,6 +10,7 @@
 #include "app/AssetSearch.h"
 #include "app/CellPointLog.h"
 #include "app/CommandLine.h"
+#include "app/ToolCommand.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const auto startTime = std::chrono::steady_clock::now();
     const std::string programName = "pawpath";
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (pawpath::ToolCommand::Wants(args)) return pawpath::ToolCommand::Run(args);
     const pawpath::CommandLineResult parsed = pawpath::CommandLine::Parse(args);
     if (!parsed.Ok()) {
         std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", programName.c_str(), parsed.error.c_str(),
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     config.width = options.width;
     config.height = options.height;
     config.dataDir = options.dataDir;
+    config.renderer = options.renderer;
     const pawpath::AssetSearchResult assetSearch =
         pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
     config.assetDir = assetSearch.folder.string();

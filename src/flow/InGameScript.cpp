@@ -1,5 +1,6 @@
 #include "flow/InGameScript.h"
 
+#include <string>
 #include <utility>
 
 #include "board/CuberCreater.h"
@@ -10,6 +11,7 @@
 #include "flow/PauseScript.h"
 #include "flow/RelaxedMode.h"
 #include "flow/SelectLevelScript.h"
+#include "flow/WinScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
@@ -128,13 +130,22 @@ void InGameScript::AskExitOK() {
 
 void InGameScript::SaveGame() {
     const MainObjControl* holder = MainObjControl::Instant();
-    // The run ends here: the level's figures so far are kept with the board,
-    // and its continuation next time counts as a level of its own.
-    platform::PreferenceBatch figures;
-    Statistics::EndLevelInto(figures, Statistics::Outcome::Left, GetTime().time);
-    // A relaxed level has no clock; the bar still holds the last timed level's.
-    const int timeSave = RelaxedMode::IsOn() ? 0 : holder->barScript->GetTimeSave();
-    Settings::SaveGame(holder->cubeCreater->GetMapSave(), timeSave, findInt, std::move(figures));
+    const std::string board = holder->cubeCreater->GetMapSave();
+    if (board.find_first_of("0123456789") == std::string::npos) {
+        // The last pair is in its quarter second: the level is won, only its
+        // panel has not opened. Keep the win, not a board the next start
+        // would have to refuse and replay from the beginning.
+        WinScript::RaiseProgress();
+        Statistics::EndLevel(Statistics::Outcome::Won, GetTime().time);
+    } else {
+        // The run ends here: the level's figures so far are kept with the
+        // board, and its continuation next time counts as a level of its own.
+        platform::PreferenceBatch figures;
+        Statistics::EndLevelInto(figures, Statistics::Outcome::Left, GetTime().time);
+        // A relaxed level has no clock; the bar still holds the last timed level's.
+        const int timeSave = RelaxedMode::IsOn() ? 0 : holder->barScript->GetTimeSave();
+        Settings::SaveGame(board, timeSave, findInt, std::move(figures));
+    }
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");
 }

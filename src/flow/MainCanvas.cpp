@@ -20,6 +20,7 @@
 #include "platform/services/ScreenService.h"
 #include "rules/FaceCrt.h"
 #include "rules/TypeAction.h"
+#include "services/AdsCalls.h"
 
 namespace pawpath {
 
@@ -114,7 +115,11 @@ void MainCanvas::PauseForAbsence() {
         inGameScript->CheckCloseAskPanel();
         MainState::allowButton = true;
     }
-    pauseScript->PauseGame();
+    // The same pause as the button's, without its click: nobody pressed
+    // anything, and a sound as the window goes away would be a surprise.
+    if (!MainState::allowButton) return;
+    pauseScript->ForcePauseGame();
+    AdsCalls::Get().ShowBanner();
 }
 
 void MainCanvas::OnApplicationFocus(bool hasFocus) {

@@ -100,9 +100,10 @@ void SelectLevelScript::ReSet(bool isContinue, bool isLoadFromSave) {
     if (isContinue) {
         StartPlayLevel(Settings::GetLevel(), isLoadFromSave);
     } else {
+        // No banner call here: leaving a level went through a moment that
+        // showed it already (a win, a loss, an open question), and the first
+        // banner shows by itself once it has loaded.
         SetActive(true);
-        // The banner belongs to the menu, not to play.
-        AdsCalls::Get().ShowBanner();
     }
 }
 

@@ -49,11 +49,16 @@ void WinScript::GameWin() {
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->inGameScript) canvas->inGameScript->CheckCloseAskPanel();
 
     const int level = Settings::GetLevel();
-    const int maxLevel = Settings::GetMaxLevel();
-    if (level == maxLevel && maxLevel < Settings::kLastLevel) Settings::SetMaxLevel(maxLevel + 1);
+    RaiseProgress();
     Statistics::EndLevel(Statistics::Outcome::Won, GetTime().time);
     ShowTimes(level, seconds);
     if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " won");
+}
+
+void WinScript::RaiseProgress() {
+    const int level = Settings::GetLevel();
+    const int maxLevel = Settings::GetMaxLevel();
+    if (level == maxLevel && maxLevel < Settings::kLastLevel) Settings::SetMaxLevel(maxLevel + 1);
 }
 
 void WinScript::ShowTimes(int level, int seconds) {

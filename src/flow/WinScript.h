@@ -27,6 +27,8 @@ public:
     // a level still in play can be won (a pair that finishes its removal
     // after the time ran out does not count).
     void GameWin();
+    // A win of the stored level opens the next one, up to the last level.
+    static void RaiseProgress();
     void ContinueButton();
     void HomeButton();
 

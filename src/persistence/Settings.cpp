@@ -40,6 +40,8 @@ int Settings::Mended(const char* key, int value, int lowest, int highest, int fa
         log("settings: stored \"" + std::string(key) + "\" " + std::to_string(value) + " is out of range, using " +
             std::to_string(mended));
     }
+    // Stored back, so the log says it once rather than at every read.
+    if (store) store->SetInt(key, mended);
     return mended;
 }
 

@@ -14,6 +14,23 @@
 namespace pawpath::platform {
 
 class Scene;
+class Button;
+class Canvas;
+class CanvasScaler;
+class Graphic;
+class RectTransform;
+class ScrollArea;
+
+// The interface and hit-test parts of an object, found once when each
+// component is added, so that drawing and input never search or cast.
+struct ObjectParts {
+    RectTransform* rectTransform = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasScaler* canvasScaler = nullptr;
+    ScrollArea* scrollArea = nullptr;
+    Button* button = nullptr;
+    std::vector<Graphic*> graphics;  // in the order they were added
+};
 
 class GameObject {
 public:
@@ -67,6 +84,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components; }
+    const ObjectParts& GetParts() const { return parts; }
 
 private:
     void Attach(std::unique_ptr<Component> component);
@@ -78,6 +96,7 @@ private:
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    ObjectParts parts;
     bool ownActive = true;
     bool activeInHierarchy = true;
 };

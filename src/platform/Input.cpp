@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/HitBox.h"
 #include "platform/ui/InterfaceFrame.h"
+#include "platform/ui/InterfaceWalker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/services/ScreenSize.h"
@@ -27,52 +28,18 @@ void Deliver(GameObject* object, Hook hook, const PointerEvent& e) {
     }
 }
 
-bool IsRootCanvas(const GameObject& object) {
-    if (!object.GetComponent<Canvas>()) return false;
-    for (const GameObject* p = object.GetParent(); p; p = p->GetParent()) {
-        if (p->GetComponent<Canvas>()) return false;
-    }
-    return true;
-}
-
 bool CatchesPresses(const GameObject& object) {
-    for (const auto& c : object.GetComponents()) {
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get())) {
-            if (g->enabled && g->raycastTarget) return true;
-        } else if (dynamic_cast<const Button*>(c.get())) {
-            return true;
-        }
+    if (object.GetParts().button) return true;
+    for (const Graphic* g : object.GetParts().graphics) {
+        if (g->enabled && g->raycastTarget) return true;
     }
     return false;
 }
 
-// The last element in drawing order under the point is the one on top.
-void FindTopElement(const GameObject& object, const InterfaceFrame& frame, Vector2 point, bool clipped,
-                    const PixelRect& clip, const GameObject*& top) {
-    const bool insideClip = !clipped || clip.Contains(point.x, point.y);
-    if (insideClip && object.GetComponent<RectTransform>() && CatchesPresses(object) &&
-        frame.ContainsScreenPoint(point)) {
-        top = &object;
-    }
-    PixelRect childClip = clip;
-    bool childClipped = clipped;
-    if (const ScrollArea* area = object.GetComponent<ScrollArea>(); area && area->clip) {
-        const PixelRect viewport = frame.ScreenBounds();
-        if (!viewport.Contains(point.x, point.y)) return;  // nothing inside can be pressed here
-        childClip = viewport;
-        childClipped = true;
-    }
-    for (const GameObject* child : object.GetChildren()) {
-        if (!child->IsActiveInHierarchy()) continue;
-        const RectTransform* rt = child->GetComponent<RectTransform>();
-        FindTopElement(*child, rt ? rt->ComputeFrame(frame) : frame, point, childClipped, childClip, top);
-    }
-}
-
 template <typename T>
-T* FindUpwards(GameObject* object) {
+T* FindUpwards(GameObject* object, T* ObjectParts::*part) {
     for (GameObject* o = object; o; o = o->GetParent()) {
-        if (T* t = o->GetComponent<T>()) return t;
+        if (T* t = o->GetParts().*part) return t;
     }
     return nullptr;
 }
@@ -153,28 +120,24 @@ Input::Hit Input::FindHit(Scene& scene, Vector2 screen) const {
     const Vector2 size = platform::GetScreenSize(scene);
     Hit hit;
 
-    // Interface first: any element under the pointer shields the world.
+    // Interface first: any element under the pointer shields the world. The
+    // walk goes in drawing order, so the last element found is the one on top.
     const GameObject* topElement = nullptr;
-    int topCanvasOrder = 0;
-    for (const auto& owned : scene.GetObjects()) {
-        const GameObject& object = *owned;
-        if (!object.IsActiveInHierarchy() || !IsRootCanvas(object)) continue;
-        const Canvas& canvas = *object.GetComponent<Canvas>();
-        // Canvases are visited in creation order, so on equal order the later one is on top.
-        if (topElement && canvas.sortingOrder < topCanvasOrder) continue;
-        const GameObject* found = nullptr;
-        FindTopElement(object, canvas.GetRootFrame(size), screen, false, {}, found);
-        if (found) {
-            topElement = found;
-            topCanvasOrder = canvas.sortingOrder;
+    InterfaceWalker::Walk(scene, size, canvasOrder, [&](const InterfaceNode& node) {
+        // Outside its clip, nothing of this element or inside it can be pressed.
+        if (node.clipped && !node.clip.Contains(screen.x, screen.y)) return false;
+        if (node.object.GetParts().rectTransform && CatchesPresses(node.object) &&
+            node.frame.ContainsScreenPoint(screen)) {
+            topElement = &node.object;
         }
-    }
+        return true;
+    });
     if (topElement) {
         GameObject* element = const_cast<GameObject*>(topElement);
         // A press on a button's icon or label belongs to the button.
-        Button* button = FindUpwards<Button>(element);
+        Button* button = FindUpwards(element, &ObjectParts::button);
         hit.receiver = button ? &button->GetGameObject() : element;
-        hit.scrollArea = FindUpwards<ScrollArea>(element);
+        hit.scrollArea = FindUpwards(element, &ObjectParts::scrollArea);
         if (hit.scrollArea && !hit.scrollArea->IsActiveAndEnabled()) hit.scrollArea = nullptr;
         return hit;
     }
@@ -184,17 +147,13 @@ Input::Hit Input::FindHit(Scene& scene, Vector2 screen) const {
     const Camera::Projection view = camera->GetProjection(size);
     const HitBox* best = nullptr;
     int bestOrder = 0;
-    for (const auto& owned : scene.GetObjects()) {
-        if (!owned->IsActiveInHierarchy()) continue;
-        for (const auto& c : owned->GetComponents()) {
-            const auto* box = dynamic_cast<const HitBox*>(c.get());
-            if (!box || !box->enabled || !box->Hit(view, screen)) continue;
-            // Creation order is drawing order on equal sorting order: the later box is on top.
-            const int order = box->GetSortingOrder();
-            if (!best || order >= bestOrder) {
-                best = box;
-                bestOrder = order;
-            }
+    for (const HitBox* box : scene.GetHitBoxes()) {
+        if (!box->enabled || !box->IsActiveAndEnabled() || !box->Hit(view, screen)) continue;
+        // Creation order is drawing order on equal sorting order: the later box is on top.
+        const int order = box->GetSortingOrder();
+        if (!best || order >= bestOrder) {
+            best = box;
+            bestOrder = order;
         }
     }
     if (best) hit.receiver = &best->GetGameObject();

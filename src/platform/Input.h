@@ -12,6 +12,7 @@
 namespace pawpath::platform {
 
 class Scene;
+class Canvas;
 class GameObject;
 class ScrollArea;
 
@@ -84,6 +85,7 @@ private:
     bool pointerDown = false;
     bool pointerUp = false;
     Vector2 screenSize{1280, 720};
+    mutable std::vector<const Canvas*> canvasOrder;  // scratch of the interface walk
 };
 
 }  // namespace pawpath::platform

@@ -1,5 +1,10 @@
 #include "platform/Scene.h"
 
+#include "platform/HitBox.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+
 namespace pawpath::platform {
 
 Scene::Scene() = default;
@@ -25,6 +30,11 @@ GameObject* Scene::Find(const std::string& name) const {
 void Scene::Register(Component& c) {
     components.push_back(&c);
     unstarted.push_back(&c);
+    // Components are never taken off an object, so the lists only grow.
+    if (auto* r = dynamic_cast<Renderer*>(&c)) renderers.push_back(r);
+    else if (auto* cv = dynamic_cast<Canvas*>(&c)) canvases.push_back(cv);
+    else if (auto* hb = dynamic_cast<HitBox*>(&c)) hitBoxes.push_back(hb);
+    else if (auto* cam = dynamic_cast<Camera*>(&c)) cameras.push_back(cam);
 }
 
 void Scene::StartNewComponents() {

@@ -16,6 +16,11 @@
 
 namespace pawpath::platform {
 
+class Camera;
+class Canvas;
+class HitBox;
+class Renderer;
+
 class Scene {
 public:
     Scene();
@@ -35,6 +40,14 @@ public:
     void SendApplicationFocus(bool hasFocus);
     void SendApplicationPause(bool paused);
 
+    // What drawing and input visit, each in creation order and kept as
+    // components are added, so no frame searches the objects. Hidden and
+    // disabled ones stay listed; their flags say whether they count now.
+    const std::vector<Renderer*>& GetRenderers() const { return renderers; }
+    const std::vector<Canvas*>& GetCanvases() const { return canvases; }
+    const std::vector<HitBox*>& GetHitBoxes() const { return hitBoxes; }
+    const std::vector<Camera*>& GetCameras() const { return cameras; }
+
     RoutineScheduler& GetRoutines() { return routines; }
     Input& GetInput() { return input; }
 
@@ -53,6 +66,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> components;  // every component, in creation order
     std::vector<Component*> unstarted;
+    std::vector<Renderer*> renderers;
+    std::vector<Canvas*> canvases;
+    std::vector<HitBox*> hitBoxes;
+    std::vector<Camera*> cameras;
 };
 
 }  // namespace pawpath::platform

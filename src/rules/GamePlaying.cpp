@@ -5,6 +5,7 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
+#include "effects/BoomControl.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/WinScript.h"
@@ -155,6 +156,9 @@ platform::Routine GamePlaying::CollectTile() {
     --removalsUnderWay;
     g1->SetActive(false);
     g2->SetActive(false);
+    if (BoomControl* boom = BoomControl::Main(); boom && first->render && second->render) {
+        boom->ShowBoom(*first->render, *second->render);
+    }
     // Also takes away the marker of a tile picked during the wait; that tile
     // stays selected.
     if (faceCrt) faceCrt->HideSelect();

@@ -1,6 +1,6 @@
 #include "rules/TypeAction.h"
 
-#include <vector>
+#include <array>
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
@@ -20,73 +20,43 @@ void TypeAction::CallAction(int type, Vec2 newVec2) {
     }
 }
 
-void TypeAction::CheckType1(Vec2) { ResolvePair(); }
+void TypeAction::CheckType1(Vec2) { ResolveAndClose(1); }
+void TypeAction::CheckType2(Vec2) { ResolveAndClose(2); }
+void TypeAction::CheckType3(Vec2) { ResolveAndClose(3); }
+void TypeAction::CheckType4(Vec2) { ResolveAndClose(4); }
+void TypeAction::CheckType5(Vec2) { ResolveAndClose(5); }
+void TypeAction::CheckType6(Vec2) { ResolveAndClose(6); }
+void TypeAction::CheckType7(Vec2) { ResolveAndClose(7); }
 
-void TypeAction::CheckType2(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(true, Packing::LiveFirst);
+void TypeAction::ResolveAndClose(int type) {
+    if (ResolvePair()) CloseLinesOfPair(LineCloser::ForType(type));
 }
 
-void TypeAction::CheckType3(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(true, Packing::DeadFirst);
-}
-
-void TypeAction::CheckType4(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(false, Packing::LiveFirst);
-}
-
-void TypeAction::CheckType5(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(false, Packing::DeadFirst);
-}
-
-void TypeAction::CheckType6(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(false, Packing::LiveToBothEnds);
-}
-
-void TypeAction::CheckType7(Vec2) {
-    if (ResolvePair()) CloseLinesOfPair(true, Packing::LiveToBothEnds);
-}
-
-void TypeAction::CloseLinesOfPair(bool alongRow, Packing packing) {
+void TypeAction::CloseLinesOfPair(const LineCloser::Movement& movement) {
+    if (!movement.moves) return;
+    const bool alongRow = movement.alongRow;
     const int first = alongRow ? pos1->R : pos1->C;
     const int second = alongRow ? pos2->R : pos2->C;
-    CloseLine(alongRow, first, packing);
-    if (second != first) CloseLine(alongRow, second, packing);
+    CloseLine(alongRow, first, movement.packing);
+    if (second != first) CloseLine(alongRow, second, movement.packing);
 }
 
-void TypeAction::CloseLine(bool alongRow, int line, Packing packing) {
+void TypeAction::CloseLine(bool alongRow, int line, LineCloser::Packing packing) {
     CuberCreater& board = *cuberCreater;
     const int n = alongRow ? col - 2 : row - 2;
+    if (n > LineCloser::kMaxLine) return;
     const int center = alongRow ? centerCol : centerRow;
     const auto cellAt = [&](int k) { return alongRow ? Vec2(line, k) : Vec2(k, line); };
 
-    // The tiles in their new order, each part keeping its order along the line.
-    std::vector<Tile*> order;
-    order.reserve(static_cast<std::size_t>(n));
-    const auto take = [&](int from, int to, bool live) {
-        for (int k = from; k <= to; ++k) {
-            const Vec2 cell = cellAt(k);
-            if (map[cell] == live) order.push_back(board.listTileScript[cell]);
-        }
-    };
-    switch (packing) {
-        case Packing::LiveFirst:
-            take(1, n, true);
-            take(1, n, false);
-            break;
-        case Packing::DeadFirst:
-            take(1, n, false);
-            take(1, n, true);
-            break;
-        case Packing::LiveToBothEnds:
-            take(1, center, true);
-            take(1, n, false);
-            take(center + 1, n, true);
-            break;
-    }
+    // The tiles as they stand before any of them is written back.
+    std::array<Tile*, LineCloser::kMaxLine> before{};
+    for (int k = 1; k <= n; ++k) before[static_cast<std::size_t>(k - 1)] = board.listTileScript[cellAt(k)];
+    LineCloser::Order order{};
+    LineCloser::Close(packing, n, center, [&](int k) { return map[cellAt(k)]; }, order);
 
     for (int k = 0; k < n; ++k) {
         const Vec2 cell = cellAt(k + 1);
-        Tile* const tile = order[static_cast<std::size_t>(k)];
+        Tile* const tile = before[static_cast<std::size_t>(order[static_cast<std::size_t>(k)] - 1)];
         if (board.listTileScript[cell] == tile) continue;
         board.listTileScript[cell] = tile;
         // A removed tile is only bookkeeping now: it never moves on screen.

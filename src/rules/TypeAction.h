@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/GamePlaying.h"
+#include "rules/LineCloser.h"
 
 namespace pawpath {
 
@@ -23,14 +24,13 @@ public:
     void CheckType7(Vec2 pos);  // rows close up away from their middle
 
 private:
-    // Which tiles of a line come first once it has closed up.
-    enum class Packing { LiveFirst, DeadFirst, LiveToBothEnds };
-
+    // The pair resolved, then its lines closed up as `type` moves them.
+    void ResolveAndClose(int type);
     // The line of pos1 and, when pos2 lies in another one, that line too.
-    void CloseLinesOfPair(bool alongRow, Packing packing);
+    void CloseLinesOfPair(const LineCloser::Movement& movement);
     // One row (alongRow) or column: the logical board changes at once and
     // the moved tiles slide to their new cells.
-    void CloseLine(bool alongRow, int line, Packing packing);
+    void CloseLine(bool alongRow, int line, LineCloser::Packing packing);
 };
 
 }  // namespace pawpath

@@ -55,8 +55,8 @@ struct Parts {
 
     Image& Art(GameObject& object, const std::string& name, Color fallback) const {
         auto& image = object.AddComponent<Image>();
-        const auto found = assets.interfaceSprites.find(name);
-        if (found != assets.interfaceSprites.end() && found->second.IsValid()) image.sprite = found->second;
+        const platform::Sprite& sprite = assets.Ui(name);
+        if (sprite.IsValid()) image.sprite = sprite;
         else image.color = fallback;
         return image;
     }
@@ -150,12 +150,18 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     extras.relaxedMode = &relaxed;
 
     // The HUD's undo button, left of the hint button it may pay with.
-    platform::Button& undo = parts.Press(hud, "Undo", "round_blue", kPurple, {1, 1}, {-375, -42}, {72, 75}, {});
+    platform::Button& undo = parts.Press(hud, "Undo", "round_purple", kPurple, {1, 1}, {-375, -42}, {72, 75}, {});
     extras.undoButton = &undo.GetGameObject().AddComponent<UndoButton>();
     UndoButton* undoScript = extras.undoButton;
     undo.AddListener([undoScript] { undoScript->Press(); });
-    Text& undoSign = parts.Label(undo.GetGameObject(), "\u21B6", 44, Color::White(), TextAnchor::MiddleCenter);
-    undoSign.wrap = false;
+    GameObject& undoIcon = scene.CreateObject("Icon", &undo.GetGameObject());
+    parts.Rect(undoIcon, {0.5f, 0.5f}, {0, 3}, {46, 46});
+    if (assets.Ui("icon_undo").IsValid()) {
+        parts.Art(undoIcon, "icon_undo", Color::White()).raycastTarget = false;
+    } else {
+        // The stand-in art has no icons: an arrow from the font says the same.
+        parts.Label(undoIcon, "\u21B6", 40, Color::White(), TextAnchor::MiddleCenter).wrap = false;
+    }
 
     // The statistics panel over the level select screen.
     GameObject& cover = parts.Cover(canvas, "Statistics");

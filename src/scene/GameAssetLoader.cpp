@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -13,6 +17,7 @@
 #include "platform/services/ImageService.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
+#include "scene/UiCatalogue.h"
 
 namespace pawpath {
 
@@ -48,12 +53,10 @@ std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const
                                      std::string& error) {
     const auto bytes = ReadBytes(path, error);
     if (!bytes) return nullptr;
-    std::optional<PixelImage> image = images.DecodePng(*bytes);
-    if (!image) {
-        error = path + " is not a PNG picture that can be read";
-        return nullptr;
-    }
-    return std::make_shared<Texture>(std::move(*image));
+    std::string why;
+    std::shared_ptr<Texture> texture = images.TextureFromPng(*bytes, &why);
+    if (!texture) error = path + " is not a PNG picture that can be read (" + why + ")";
+    return texture;
 }
 
 // A field of the wrong type throws here, and Load turns that into stand-ins.
@@ -74,12 +77,104 @@ std::string Describe(const PixelRect& r) {
     return text;
 }
 
+// A stand-in's colour, told from the piece's name so that a screen made of
+// stand-ins still shows which button is which.
+Color StandInColour(std::string_view name) {
+    struct Hint {
+        std::string_view word;
+        Color colour;
+    };
+    static constexpr Hint kHints[] = {
+        {"disabled", {0.7f, 0.73f, 0.76f, 1.0f}}, {"locked", {0.56f, 0.61f, 0.66f, 1.0f}},
+        {"green", {0.26f, 0.76f, 0.23f, 1.0f}},   {"orange", {1.0f, 0.61f, 0.12f, 1.0f}},
+        {"current", {1.0f, 0.61f, 0.12f, 1.0f}},  {"blue", {0.18f, 0.61f, 0.92f, 1.0f}},
+        {"open", {0.18f, 0.65f, 0.9f, 1.0f}},     {"red", {0.93f, 0.29f, 0.29f, 1.0f}},
+        {"badge", {0.94f, 0.24f, 0.24f, 1.0f}},   {"purple", {0.6f, 0.38f, 0.91f, 1.0f}},
+        {"grey", {0.6f, 0.65f, 0.7f, 1.0f}},      {"ribbon", {0.94f, 0.34f, 0.48f, 1.0f}},
+        {"panel", {1.0f, 0.96f, 0.88f, 1.0f}},    {"plate", {0.06f, 0.21f, 0.31f, 0.72f}},
+        {"timer_fill", {0.36f, 0.82f, 0.29f, 1.0f}}, {"timer", {0.11f, 0.23f, 0.35f, 1.0f}},
+        {"star_empty", {0.5f, 0.58f, 0.66f, 1.0f}}, {"star", {1.0f, 0.78f, 0.12f, 1.0f}},
+        {"hint", {0.18f, 0.9f, 0.69f, 1.0f}},     {"focus", {1.0f, 0.89f, 0.36f, 1.0f}},
+    };
+    if (name.starts_with("icon_")) return Color::White();
+    for (const Hint& h : kHints) {
+        if (name.find(h.word) != std::string_view::npos) return h.colour;
+    }
+    return {1.0f, 0.6f, 0.1f, 1.0f};
+}
+
+// A plain rectangle of the piece's size, border and face centre; rings and
+// markers are outlines, as a filled one would hide what it surrounds, and
+// icons leave a margin, as the drawn ones do.
+GameAssets::UiPiece UiStandIn(const UiPieceSpec& spec, int scale) {
+    const int w = spec.width * scale, h = spec.height * scale;
+    PixelImage image(w, h);
+    const Color colour = StandInColour(spec.name);
+    const bool outline = spec.name.find("ring") != std::string::npos || spec.name.ends_with("_marker");
+    const int margin = spec.name.starts_with("icon_") ? 12 * scale : 0;
+    const int edge = 4 * scale;
+    for (int y = margin; y < h - margin; ++y) {
+        for (int x = margin; x < w - margin; ++x) {
+            const bool onEdge = x < edge || y < edge || x >= w - edge || y >= h - edge;
+            if (!outline || onEdge) image.SetPixel(x, y, colour);
+        }
+    }
+    GameAssets::UiPiece piece;
+    const PixelRect rect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    piece.sprite = Sprite(std::make_shared<Texture>(std::move(image)), rect, {0.5f, 0.5f},
+                          GameAssetLoader::kPixelsPerUnit * static_cast<float>(scale));
+    const auto& b = spec.border;
+    piece.sprite.border = {static_cast<float>(b[0] * scale), static_cast<float>(b[1] * scale),
+                           static_cast<float>(b[2] * scale), static_cast<float>(b[3] * scale)};
+    piece.faceCentre = {static_cast<float>(spec.faceX * scale), static_cast<float>(spec.faceY * scale)};
+    return piece;
+}
+
+std::map<std::string, GameAssets::UiPiece, std::less<>> MakeUiStandIns(int scale) {
+    std::map<std::string, GameAssets::UiPiece, std::less<>> pieces;
+    for (const UiPieceSpec& spec : UiCatalogue::All()) pieces.emplace(spec.name, UiStandIn(spec, scale));
+    return pieces;
+}
+
 // The pivot, as a fraction of `rect` counted from its bottom-left, that puts
 // the point (x, y) of the rect's own pixels (y down) on the object's position.
 Vector2 PivotAt(const PixelRect& rect, float x, float y) { return {x / rect.width, 1.0f - y / rect.height}; }
 
 // Where a card's face centre lies inside the card, in card pixels.
 Vector2 FaceCentre(const PixelRect& face) { return {face.x + face.width * 0.5f, face.y + face.height * 0.5f}; }
+
+// The interface sheet as read once for both the board's markers and the
+// interface pieces.
+struct UiSheet {
+    std::string json;
+    std::string png;
+    nlohmann::json doc;
+    std::shared_ptr<Texture> texture;
+    float scale = 1.0f;
+};
+
+// Throws nlohmann's exceptions for a field of the wrong type.
+std::optional<UiSheet> ReadUiSheet(const platform::ImageService& images, const std::string& folder,
+                                   const std::string& suffix, std::string& error) {
+    UiSheet ui;
+    ui.json = folder + "/ui" + suffix + ".json";
+    std::optional<nlohmann::json> doc = ReadJson(ui.json, error);
+    if (!doc) return std::nullopt;
+    ui.doc = std::move(*doc);
+    if (!ui.doc.contains("sprites") || !ui.doc["sprites"].is_object()) {
+        error = ui.json + " has no \"sprites\" table";
+        return std::nullopt;
+    }
+    ui.png = folder + "/" + ui.doc.value("image", "ui" + suffix + ".png");
+    ui.texture = ReadTexture(images, ui.png, error);
+    if (!ui.texture) return std::nullopt;
+    ui.scale = ui.doc.value("scale", 1.0f);
+    if (!(ui.scale > 0.0f)) {
+        error = ui.json + ": \"scale\" must be above 0";
+        return std::nullopt;
+    }
+    return ui;
+}
 
 // The board's art: the tile sheet cut into its cards and pictures, and the
 // two markers from the interface sheet. False, with `error`, when any of it
@@ -88,7 +183,8 @@ Vector2 FaceCentre(const PixelRect& face) { return {face.x + face.width * 0.5f, 
 // `reading` names the description file being read, for a field of the wrong
 // type that nlohmann reports by throwing.
 bool LoadArt(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
-             GameAssets& assets, std::string& reading, std::string& error) {
+             const std::optional<UiSheet>& ui, const std::string& uiError, GameAssets& assets, std::string& reading,
+             std::string& error) {
     const std::string tilesJson = folder + "/tiles" + suffix + ".json";
     reading = tilesJson;
     const std::optional<nlohmann::json> tiles = ReadJson(tilesJson, error);
@@ -145,28 +241,21 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     assets.card = Sprite(tileSheet, blank, PivotAt(blank, centre.x, centre.y), tilePpu);
     assets.cardFace = face;
 
-    const std::string uiJson = folder + "/ui" + suffix + ".json";
-    reading = uiJson;
-    const std::optional<nlohmann::json> ui = ReadJson(uiJson, error);
-    if (!ui) return false;
-    if (!ui->contains("sprites") || !(*ui)["sprites"].is_object()) {
-        error = uiJson + " has no \"sprites\" table";
+    if (!ui) {
+        error = uiError;
         return false;
     }
-    const std::string uiPng = folder + "/" + ui->value("image", "ui" + suffix + ".png");
-    const std::shared_ptr<Texture> uiSheet = ReadTexture(images, uiPng, error);
-    if (!uiSheet) return false;
-    const float uiScale = ui->value("scale", 1.0f);
-    if (!(uiScale > 0.0f)) {
-        error = uiJson + ": \"scale\" must be above 0";
-        return false;
-    }
+    reading = ui->json;
+    const std::string& uiJson = ui->json;
+    const std::string& uiPng = ui->png;
+    const std::shared_ptr<Texture>& uiSheet = ui->texture;
+    const float uiScale = ui->scale;
     const float uiPpu = GameAssetLoader::kPixelsPerUnit * uiScale;
     // The two sheets may come at different scales: the card's face centre in
     // marker pixels follows the marker sheet's scale.
     const float toUi = uiScale / tilesScale;
     const auto marker = [&](const char* name, Sprite& into) {
-        const nlohmann::json& sprites = (*ui)["sprites"];
+        const nlohmann::json& sprites = ui->doc["sprites"];
         if (!sprites.contains(name)) {
             error = uiJson + " has no " + name;
             return false;
@@ -184,14 +273,77 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
         into = Sprite(uiSheet, rect, PivotAt(rect, x, y), uiPpu);
         return true;
     };
-    if (!marker("select_marker", assets.selectMarker) || !marker("hint_marker", assets.hintMarker)) return false;
-    // The panels, buttons and icons; one that does not fit its sheet is left
-    // out, and its place is drawn as a plain box.
-    for (const auto& [name, entry] : (*ui)["sprites"].items()) {
-        const PixelRect rect = RectOf(entry);
-        if (FitsSheet(rect, *uiSheet)) assets.interfaceSprites[name] = Sprite(uiSheet, rect, {0.5f, 0.5f}, uiPpu);
+    return marker("select_marker", assets.selectMarker) && marker("hint_marker", assets.hintMarker) &&
+           marker("cursor_marker", assets.cursorMarker);
+}
+
+// A piece of the interface sheet with its border and face centre checked:
+// a border that leaves nothing to stretch or a face off the piece is as
+// unusable as a rectangle off the sheet. Throws for a field of the wrong type.
+std::optional<GameAssets::UiPiece> ReadPiece(const UiSheet& ui, const nlohmann::json& entry, std::string& why) {
+    if (!entry.is_object()) {
+        why = "is not an object";
+        return std::nullopt;
     }
-    return true;
+    const PixelRect rect = RectOf(entry);
+    if (!FitsSheet(rect, *ui.texture)) {
+        why = "(" + Describe(rect) + ") does not fit the " + std::to_string(ui.texture->Width()) + "x" +
+              std::to_string(ui.texture->Height()) + " sheet";
+        return std::nullopt;
+    }
+    GameAssets::UiPiece piece;
+    piece.sprite = Sprite(ui.texture, rect, {0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit * ui.scale);
+    if (entry.contains("border")) {
+        const nlohmann::json& b = entry["border"];
+        if (!b.is_array() || b.size() != 4) {
+            why = "has a border that is not four numbers";
+            return std::nullopt;
+        }
+        const platform::Vector4 border{b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        if (border.x < 0 || border.y < 0 || border.z < 0 || border.w < 0 || border.x + border.z >= rect.width ||
+            border.y + border.w >= rect.height) {
+            why = "has a border that leaves nothing of its " + Describe(rect) + " to stretch";
+            return std::nullopt;
+        }
+        piece.sprite.border = border;
+    }
+    piece.faceCentre = {rect.width * 0.5f, rect.height * 0.5f};
+    if (entry.contains("faceCentre")) {
+        const nlohmann::json& f = entry["faceCentre"];
+        piece.faceCentre = {f.at("x").get<float>(), f.at("y").get<float>()};
+        if (piece.faceCentre.x < 0 || piece.faceCentre.y < 0 || piece.faceCentre.x > rect.width ||
+            piece.faceCentre.y > rect.height) {
+            why = "has its face centre off the piece";
+            return std::nullopt;
+        }
+    }
+    return piece;
+}
+
+// Each piece on its own: one damaged entry costs only that piece, which is
+// drawn as its stand-in.
+void LoadInterface(const UiSheet& ui, GameAssets& assets, std::vector<std::string>& problems) {
+    const nlohmann::json& sprites = ui.doc["sprites"];
+    const int scale = std::max(1, static_cast<int>(std::lround(ui.scale)));
+    assets.ui.clear();
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        std::string why;
+        std::optional<GameAssets::UiPiece> piece;
+        if (!sprites.contains(spec.name)) {
+            why = "is missing";
+        } else {
+            try {
+                piece = ReadPiece(ui, sprites[spec.name], why);
+            } catch (const nlohmann::json::exception& e) {
+                why = std::string("has a field of the wrong type (") + e.what() + ")";
+            }
+        }
+        if (!piece) {
+            problems.push_back(ui.json + ": " + spec.name + " " + why + "; it is drawn as a plain stand-in");
+            piece = UiStandIn(spec, scale);
+        }
+        assets.ui.emplace(spec.name, std::move(*piece));
+    }
 }
 
 }  // namespace
@@ -200,11 +352,18 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
                                  const std::string& folder, std::vector<std::string>& problems, bool highDensity) {
     const std::string suffix = highDensity ? "@2x" : "";
     GameAssets assets;
+    std::optional<UiSheet> ui;
+    std::string uiError;
+    try {
+        ui = ReadUiSheet(images, folder, suffix, uiError);
+    } catch (const nlohmann::json::exception& e) {
+        uiError = folder + "/ui" + suffix + ".json: " + e.what();
+    }
     std::string error;
     std::string reading;
     bool artRead = false;
     try {
-        artRead = LoadArt(images, folder, suffix, assets, reading, error);
+        artRead = LoadArt(images, folder, suffix, ui, uiError, assets, reading, error);
     } catch (const nlohmann::json::exception& e) {
         // A field of the wrong type: the file is as unusable as a missing one.
         error = reading + ": " + e.what();
@@ -212,6 +371,13 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
     if (!artRead) {
         problems.push_back(error + "; the board uses plain stand-in cards");
         assets = MakePlaceholders(nullptr);
+    }
+    if (ui) {
+        LoadInterface(*ui, assets, problems);
+    } else {
+        problems.push_back(uiError + "; the interface uses plain stand-ins");
+        // MakePlaceholders above already put them in when the board fell back.
+        if (assets.ui.empty()) assets.ui = MakeUiStandIns(highDensity ? 2 : 1);
     }
 
     // The backdrop only dresses the scene: without it the camera's colour shows.
@@ -313,6 +479,9 @@ GameAssets GameAssetLoader::MakePlaceholders(platform::AudioService* audio) {
                                  markerPivot, kPixelsPerUnit);
     assets.hintMarker = Sprite(std::make_shared<Texture>(MarkerRing(Color::FromBytes(46, 230, 176))), markerRect,
                                markerPivot, kPixelsPerUnit);
+    assets.cursorMarker = Sprite(std::make_shared<Texture>(MarkerRing(Color::FromBytes(255, 240, 138))), markerRect,
+                                 markerPivot, kPixelsPerUnit);
+    assets.ui = MakeUiStandIns(1);
 
     if (audio) {
         for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {

@@ -26,13 +26,15 @@ public:
     // the ten sounds from `folder`; with highDensity the @2x sheets. Always a
     // full set: when the board's art cannot be used as a whole (missing,
     // malformed, a rectangle outside its sheet) the stand-in art replaces
-    // all of it, and a sound that cannot be read leaves only its own kind
-    // silent. `problems` gets one line for each.
+    // all of it, an interface piece that is missing or damaged is replaced
+    // by its own stand-in, and a sound that cannot be read leaves only its
+    // own kind silent. `problems` gets one line for each.
     static GameAssets Load(const platform::ImageService& images, platform::AudioService& audio,
                            const std::string& folder, std::vector<std::string>& problems, bool highDensity = false);
 
-    // Cards, 60 pictures of distinct colour and shape, two ring markers, and
-    // silent clips registered under the sounds' names (none without audio).
+    // Cards, 60 pictures of distinct colour and shape, three ring markers,
+    // every interface piece as a plain rectangle of its size, and silent
+    // clips registered under the sounds' names (none without audio).
     static GameAssets MakePlaceholders(platform::AudioService* audio);
 };
 

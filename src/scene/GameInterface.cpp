@@ -43,8 +43,7 @@ struct Kit {
     LanguageSetup& language;
 
     Sprite Art(const std::string& name) const {
-        const auto found = assets.interfaceSprites.find(name);
-        return found == assets.interfaceSprites.end() ? Sprite() : found->second;
+        return assets.Ui(name);
     }
 
     RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) const {

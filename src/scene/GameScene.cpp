@@ -2,7 +2,9 @@
 
 #include "board/CuberCreater.h"
 #include "board/GameDefine.h"
+#include "board/QuadUV.h"
 #include "board/TilePrefab.h"
+#include "effects/BoomPrefab.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -68,15 +70,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.camera->backgroundColor = tuning.cameraBackground;
 
     if (assets.backdrop.IsValid()) {
-        // Covers the camera's view at the reference aspect; a wider screen
-        // shows the camera's own colour at the sides.
-        GameObject& backdrop = scene.CreateObject("Backdrop");
-        backdrop.transform.localPosition = {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f};
-        const float scale = 2.0f * tuning.cameraHalfHeight / assets.backdrop.WorldSize().y;
-        backdrop.transform.localScale = {scale, scale, 1.0f};
-        auto& renderer = backdrop.AddComponent<platform::SpriteRenderer>();
-        renderer.sprite = assets.backdrop;
-        renderer.sortingOrder = tuning.backdropSortingOrder;
+        // Covers the camera's view; a wider screen shows more copies of the
+        // picture at the sides instead of a bare strip.
+        QuadUV::MakeBackdrop(scene, assets.backdrop, {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f},
+                             2.0f * tuning.cameraHalfHeight, tuning.backdropSortingOrder);
     }
 
     // Scenes made one after another in one process (the tests) must not
@@ -165,6 +162,8 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
+
+    BoomPrefab{}.MakePool(scene);
 
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;

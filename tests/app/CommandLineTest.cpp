@@ -10,7 +10,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     const CommandLineResult r = CommandLine::Parse({"--headless", "--seconds", "2.5", "--screenshot=out.png",
                                                     "--size", "720x1280", "--data-dir=/tmp/d", "--seed", "18446744073709551615",
-                                                    "--level=37", "--lang", "vi", "--log-cells", "--no-ads"});
+                                                    "--level=37", "--lang", "vi", "--log-cells", "--no-ads",
+                                                    "--renderer", "software"});
     ASSERT_TRUE(r.Ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(r.options.seconds.value_or(-1), 2.5);
@@ -23,6 +24,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
     EXPECT_EQ(r.options.language, "vi");
     EXPECT_TRUE(r.options.logCells);
     EXPECT_TRUE(r.options.noAds);
+    EXPECT_EQ(r.options.renderer, "software");
 }
 
 TEST(CommandLineTest, DefaultsAreAWindowOfTheGamesOwnSize) {
@@ -63,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--level", "0"}, "level number"}, BadCase{{"--level", "-3"}, "level number"},
                       BadCase{{"--lang", "fr"}, "vi or en"}, BadCase{{"--lang=VI"}, "vi or en"},
                       BadCase{{"--level", "two"}, "level number"},
+                      BadCase{{"--renderer", "vulkan"}, "auto, software or gl"},
                       // The next option is never taken for a forgotten value.
                       BadCase{{"--data-dir", "--headless"}, "'--headless' is an option"},
                       BadCase{{"--screenshot", "--seconds", "1"}, "'--seconds' is an option"}));
@@ -76,7 +79,7 @@ TEST(CommandLineTest, AValueThatLooksLikeAnOptionNeedsTheEqualsForm) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed", "--level", "--log-cells", "--no-ads"}) {
+                               "--seed", "--level", "--log-cells", "--no-ads", "--renderer"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

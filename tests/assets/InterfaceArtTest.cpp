@@ -1,11 +1,16 @@
-// The generated interface sheet and backdrops: every sprite the game asks
-// for exists, lies inside its sheet apart from the others, and has pixels.
+// The generated interface sheet and backdrops: every piece of the catalogue
+// exists at its size, lies inside its sheet apart from the others, has
+// pixels and a border that leaves something to stretch.
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "assets/AssetFiles.h"
+#include "scene/UiCatalogue.h"
 
 namespace pawpath::assettest {
 namespace {
@@ -20,35 +25,84 @@ int OpaquePixels(const platform::PixelImage& image, const Box& b) {
 
 class InterfaceArtTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(InterfaceArtTest, SpritesArePresentSeparateAndDrawn) {
+TEST_P(InterfaceArtTest, EveryPieceIsPresentAtItsCatalogueSizeSeparateAndDrawn) {
     const nlohmann::json doc = LoadJson(GetParam() + ".json");
+    const int scale = doc.at("scale");
     const platform::PixelImage sheet = LoadPng(doc.at("image"));
     ASSERT_EQ(sheet.Width(), doc.at("width"));
     ASSERT_EQ(sheet.Height(), doc.at("height"));
     const auto& sprites = doc.at("sprites");
-    for (const char* name : {"panel", "ribbon", "button_green", "button_red", "round_blue", "level_open", "level_locked",
-                             "icon_hint", "icon_sound_on", "icon_sound_off", "icon_pause", "icon_new_game", "icon_exit",
-                             "icon_rate", "icon_rotate", "select_marker", "hint_marker", "timer_frame", "timer_fill",
-                             "star", "star_empty"}) {
-        EXPECT_TRUE(sprites.contains(name)) << name;
+    EXPECT_EQ(sprites.size(), UiCatalogue::All().size());
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        SCOPED_TRACE(spec.name);
+        ASSERT_TRUE(sprites.contains(spec.name));
+        const auto& entry = sprites.at(spec.name);
+        const Box b = Box::From(entry);
+        EXPECT_TRUE(b.Inside(sheet.Width(), sheet.Height()));
+        EXPECT_EQ(b.w, spec.width * scale);
+        EXPECT_EQ(b.h, spec.height * scale);
+        // Rings are mostly hole; everything else is mostly paint.
+        const bool ring = spec.name.find("ring") != std::string::npos || spec.name.ends_with("_marker");
+        EXPECT_GT(OpaquePixels(sheet, b), b.w * b.h / (ring ? 20 : 8)) << "nearly empty";
+        const std::array<int, 4> border = entry.value("border", std::array<int, 4>{});
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(border[k], spec.border[k] * scale) << "border " << k;
+        // Left, bottom, right, top: each pair leaves something to stretch.
+        EXPECT_LT(border[0] + border[2], b.w);
+        EXPECT_LT(border[1] + border[3], b.h);
+        const int fx = entry.at("faceCentre").at("x"), fy = entry.at("faceCentre").at("y");
+        EXPECT_TRUE(fx > 0 && fy > 0 && fx < b.w && fy < b.h);
     }
     std::vector<std::pair<std::string, Box>> boxes;
-    for (const auto& [name, entry] : sprites.items()) {
-        const Box b = Box::From(entry);
-        EXPECT_TRUE(b.Inside(sheet.Width(), sheet.Height())) << name;
-        EXPECT_GT(OpaquePixels(sheet, b), b.w * b.h / 20) << name << " is nearly empty";
-        if (entry.contains("border")) {
-            const auto& border = entry.at("border");
-            EXPECT_LT(border[0].get<int>() + border[2].get<int>(), b.w) << name << " leaves nothing to stretch";
-            EXPECT_LE(border[1].get<int>() + border[3].get<int>(), b.h) << name;
-        }
-        boxes.emplace_back(name, b);
-    }
+    for (const auto& [name, entry] : sprites.items()) boxes.emplace_back(name, Box::From(entry));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
         }
     }
+}
+
+// The looks of a button must read as different states, and the locked level
+// must leave its face clear for the number.
+TEST_P(InterfaceArtTest, LooksDifferWhereAPlayerWouldSeeThem) {
+    const nlohmann::json doc = LoadJson(GetParam() + ".json");
+    const int s = doc.at("scale");
+    const platform::PixelImage sheet = LoadPng(doc.at("image"));
+    const auto& sprites = doc.at("sprites");
+    auto luma = [&](const std::string& name, int x, int y) {
+        const Box b = Box::From(sprites.at(name));
+        const platform::Color c = sheet.GetPixel(b.x + x * s, b.y + y * s);
+        return (0.3f * c.r + 0.6f * c.g + 0.1f * c.b) * c.a;
+    };
+    for (const std::string family : {"button_", "round_"}) {
+        for (std::string_view colour : UiCatalogue::kButtonColours) {
+            const std::string name = family + std::string(colour);
+            SCOPED_TRACE(name);
+            const int cx = family == "button_" ? 110 : 44;
+            // Hover is lighter in the middle of the face.
+            EXPECT_GT(luma(name + "_hover", cx, 40), luma(name, cx, 40) + 0.03f);
+            // Pressed has sunk: where the resting face's top edge is lit, the
+            // pressed one has not yet begun.
+            const int topEdge = family == "button_" ? 6 : 5;
+            EXPECT_LT(luma(name + "_pressed", cx, topEdge), luma(name, cx, topEdge) - 0.2f);
+        }
+    }
+    // The disabled look has no colour of its own.
+    const Box d = Box::From(sprites.at("button_disabled"));
+    const platform::Color grey = sheet.GetPixel(d.x + 110 * s, d.y + 45 * s);
+    EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.08f);
+
+    // Around the locked level's face centre, in the box a three-digit number
+    // takes, the face is one smooth colour: the lock lies elsewhere.
+    const auto& locked = sprites.at("level_locked");
+    const int fx = locked.at("faceCentre").at("x").get<int>() / s, fy = locked.at("faceCentre").at("y").get<int>() / s;
+    float lo = 1.0f, hi = 0.0f;
+    for (int y = fy - 11; y <= fy + 11; ++y) {
+        for (int x = fx - 24; x <= fx + 24; ++x) {
+            lo = std::min(lo, luma("level_locked", x, y));
+            hi = std::max(hi, luma("level_locked", x, y));
+        }
+    }
+    EXPECT_LT(hi - lo, 0.15f) << "something is drawn where the number goes";
 }
 
 TEST_P(InterfaceArtTest, MarkersAndTimerLineUpWithWhatTheyCover) {

@@ -74,7 +74,8 @@ TEST(Flow, TheBannerShowsOverMenusAndPanelsAndHidesInPlay) {
     EXPECT_TRUE(ads.bannerShown);
     ads.calls.clear();
     g.game.inGameScript->OKReplay();
-    EXPECT_EQ(ads.calls.front(), "ShowInterstitial");
+    EXPECT_EQ(ads.calls, std::vector<std::string>{"ShowInterstitial"});
+    EXPECT_TRUE(ads.bannerShown);
 }
 
 // The win panel shows the time the level took and keeps the fewest seconds.
@@ -93,6 +94,23 @@ TEST(Flow, TheBestTimeOfALevelIsKeptAndOnlyBeatenByAFasterWin) {
     EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 40);
     EXPECT_EQ(winAfter(12.0), "Time 0:12  New best!");
     EXPECT_EQ(s.h.memoryPreferences.GetInt("besttime2"), 12);
+}
+
+// Quitting while the last pair is in its quarter second keeps the win: the
+// board left to save is empty, and the next start must not replay the level.
+TEST(Flow, AQuitWithTheLastPairInFlightKeepsTheWinNotAnEmptyBoard) {
+    GameTestScene s;
+    s.h.memoryPreferences.SetInt("maxlevel", 2);
+    s.StartLevel(2);
+    LeaveOnePair(s);
+    s.TapPair({1, 1}, {1, 2});
+    s.game.inGameScript->ExitClick();
+    s.game.inGameScript->AskExitOK();
+    EXPECT_EQ(MainState::state, State::Waiting);
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("maxlevel"), 3);
+    EXPECT_EQ(s.h.memoryPreferences.GetInt("loadsave", 0), 0) << "no board to continue";
+    s.h.StepSeconds(0.5);
+    EXPECT_FALSE(s.game.winScript->IsShown()) << "the state is no longer Ingame";
 }
 
 TEST(Flow, LevelTimeFollowsTheLevelAndNeverDropsBelow200) {
@@ -282,9 +300,11 @@ TEST(Flow, FocusLossOrTheBackgroundPausesPlayAndTheClockStops) {
         GameTestScene s;
         s.StartLevel(1);
         s.game.inGameScript->ExitClick();  // a question open does not keep the clock going
+        s.ClearSounds();
         if (viaBackground) s.h.scene.SendApplicationPause(true);
         else s.h.scene.SendApplicationFocus(false);
         EXPECT_TRUE(s.game.pauseScript->IsShown());
+        EXPECT_TRUE(s.Sounds().empty()) << "nothing was pressed, so nothing clicks";
         EXPECT_FALSE(s.game.inGameScript->IsAskQuitShown());
         EXPECT_FLOAT_EQ(s.h.scene.time.timeScale, 0.0f);
         s.h.StepSeconds(700.0);

@@ -98,6 +98,8 @@ TEST(Settings, DefaultsWrittenOnFirstReadMendedWhenOutOfRangeAndNothingWithoutAS
     for (const Case& c : cases) {
         store.SetInt(c.key, c.stored);
         EXPECT_EQ(c.get(), c.expected) << c.key << " " << c.stored;
+        // The mended value is stored back, so the next read is quiet.
+        EXPECT_EQ(store.GetInt(c.key), c.expected) << c.key << " " << c.stored;
     }
 
     Settings::Bind(nullptr);

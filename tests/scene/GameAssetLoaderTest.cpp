@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/headless/TempFolder.h"
 #include "scene/GameAssetLoader.h"
+#include "scene/UiCatalogue.h"
 
 using namespace pawpath;
 using platform::PixelRect;
@@ -53,6 +55,9 @@ void WriteWav(const std::string& path, std::uint32_t samples) {
     for (std::uint32_t i = 0; i < samples; ++i) u16(0);
 }
 
+// The interface sheet of the miniature folder, at scale 1.
+constexpr int kUiSheetW = 1024, kUiSheetH = 1600;
+
 struct AssetJson {
     nlohmann::json tiles;
     nlohmann::json ui;
@@ -84,6 +89,28 @@ AssetJson LayoutAt(int scale, const std::string& suffix) {
                                       {"cardOffset", {{"x", 7 * scale}, {"y", 7 * scale}}}};
     ui["sprites"]["hint_marker"] = {{"x", 172 * scale}, {"y", 244 * scale}, {"w", 78 * scale}, {"h", 86 * scale},
                                     {"cardOffset", {{"x", 7 * scale}, {"y", 7 * scale}}}};
+    ui["sprites"]["cursor_marker"] = {{"x", 252 * scale}, {"y", 244 * scale}, {"w", 78 * scale}, {"h", 86 * scale},
+                                      {"cardOffset", {{"x", 7 * scale}, {"y", 7 * scale}}}};
+    // The rest of the interface in rows below the markers, as the generator
+    // writes it: sizes, borders and face centres from the catalogue.
+    int x = 2, y = 340, row = 0;
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        if (ui["sprites"].contains(spec.name)) continue;
+        if (x + spec.width > kUiSheetW - 2) {
+            x = 2;
+            y += row + 2;
+            row = 0;
+        }
+        nlohmann::json e = {{"x", x * scale}, {"y", y * scale}, {"w", spec.width * scale}, {"h", spec.height * scale},
+                            {"faceCentre", {{"x", spec.faceX * scale}, {"y", spec.faceY * scale}}}};
+        if (spec.border != std::array<int, 4>{}) {
+            e["border"] = {spec.border[0] * scale, spec.border[1] * scale, spec.border[2] * scale, spec.border[3] * scale};
+        }
+        ui["sprites"][spec.name] = e;
+        x += spec.width + 2;
+        row = std::max(row, spec.height);
+    }
+    EXPECT_LE(y + row, kUiSheetH) << "the test's interface sheet is too small for the catalogue";
     return j;
 }
 
@@ -92,7 +119,7 @@ void WriteAssets(const platform::HeadlessHarness& h, const std::string& dir, int
     WriteText(dir + "/tiles" + suffix + ".json", j.tiles.dump());
     WritePng(h, dir + "/tiles" + suffix + ".png", 660 * scale, 518 * scale);
     WriteText(dir + "/ui" + suffix + ".json", j.ui.dump());
-    WritePng(h, dir + "/ui" + suffix + ".png", 250 * scale, 330 * scale);
+    WritePng(h, dir + "/ui" + suffix + ".png", kUiSheetW * scale, kUiSheetH * scale);
     for (const char* name : GameAssets::kClipNames) WriteWav(dir + "/" + name + ".wav", 4410);
 }
 
@@ -133,6 +160,23 @@ TEST(GameAssetLoader, ReadsTheGeneratedFolderAndPivotsEverySpriteOnTheFaceCentre
         EXPECT_EQ(assets.hintMarker.rect.x, 172 * scale);
         EXPECT_EQ(icon.texture->Width(), static_cast<int>(660 * scale));
         EXPECT_EQ(assets.card.texture, icon.texture);
+        EXPECT_EQ(assets.cursorMarker.rect.x, 252 * scale);
+
+        // Every interface piece comes from the sheet with its border in the
+        // engine's order (left, bottom, right, top) and its face centre.
+        ASSERT_EQ(assets.ui.size(), UiCatalogue::All().size());
+        for (const UiPieceSpec& spec : UiCatalogue::All()) {
+            const platform::Sprite& piece = assets.Ui(spec.name);
+            EXPECT_EQ(piece.texture, assets.selectMarker.texture) << spec.name;
+            EXPECT_EQ(piece.rect.width, spec.width * scale) << spec.name;
+        }
+        const platform::Sprite& plate = assets.Ui("plate");
+        EXPECT_EQ(plate.border, (platform::Vector4{28 * scale, 30 * scale, 28 * scale, 28 * scale}));
+        EXPECT_EQ(plate.pixelsPerUnit, 100.0f * scale);
+        // The pressed look's label sits lower than the resting look's.
+        EXPECT_EQ(assets.UiFace("button_green"), Vector2(0.5f, 1.0f - 37.0f / 84.0f));
+        EXPECT_LT(assets.UiFace("button_green_pressed").y, assets.UiFace("button_green").y);
+        EXPECT_FALSE(assets.Ui("no_such_piece").IsValid());
 
         for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
             ASSERT_NE(assets.clips[k], nullptr);
@@ -151,6 +195,7 @@ struct DamagedFolder {
     const char* problem;          // a piece of the line that explains it
     bool standInCards;
     std::vector<const char*> silent;
+    std::size_t interfaceLines = 0;  // lines about interface pieces
 };
 
 void PrintTo(const DamagedFolder& d, std::ostream* out) { *out << d.what; }
@@ -179,7 +224,9 @@ TEST_P(GameAssetLoaderDamage, GivesALineAndStandInsNeverAnAbort) {
             }) != c.silent.end();
         EXPECT_EQ(assets.clips[k] == nullptr, shouldBeSilent) << GameAssets::kClipNames[k];
     }
-    EXPECT_EQ(problems.size(), (c.standInCards ? 1u : 0u) + c.silent.size());
+    EXPECT_EQ(problems.size(), (c.standInCards ? 1u : 0u) + c.silent.size() + c.interfaceLines);
+    // Whatever broke, every interface piece is there to draw.
+    for (const UiPieceSpec& spec : UiCatalogue::All()) EXPECT_TRUE(assets.Ui(spec.name).IsValid()) << spec.name;
 }
 
 void Rewrite(const platform::HeadlessHarness& h, const std::string& dir, void (*edit)(AssetJson&)) {
@@ -208,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const auto& h, const auto& d) {
                           Rewrite(h, d, [](AssetJson& j) { j.ui["sprites"]["select_marker"]["w"] = "wide"; });
                       },
-                      "ui.json", true, {}},
+                      "ui.json", true, {}, 1},
         DamagedFolder{"tile list that is a number",
                       [](const auto& h, const auto& d) { Rewrite(h, d, [](AssetJson& j) { j.tiles["tiles"] = 60; }); },
                       "\"tiles\" is not a list", true, {}},
@@ -217,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "tiles.json", true, {}},
         DamagedFolder{"image name of the wrong type",
                       [](const auto& h, const auto& d) { Rewrite(h, d, [](AssetJson& j) { j.ui["image"] = 7; }); },
-                      "ui.json", true, {}},
+                      "ui.json", true, {}, 1},
         DamagedFolder{"tiles.json is a folder", [](const auto&, const auto& d) { MakeFolder(d + "/tiles.json"); },
                       "tiles.json: is a folder", true, {}},
         DamagedFolder{"tile sheet is a folder", [](const auto&, const auto& d) { MakeFolder(d + "/tiles.png"); },
@@ -235,9 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "the blank card", true, {}},
         DamagedFolder{"a marker outside its sheet",
                       [](const auto& h, const auto& d) {
-                          Rewrite(h, d, [](AssetJson& j) { j.ui["sprites"]["hint_marker"]["x"] = 240; });
+                          Rewrite(h, d, [](AssetJson& j) { j.ui["sprites"]["hint_marker"]["x"] = 1000; });
                       },
-                      "hint_marker", true, {}},
+                      "hint_marker", true, {}, 1},
         DamagedFolder{"a scale of zero",
                       [](const auto& h, const auto& d) { Rewrite(h, d, [](AssetJson& j) { j.tiles["scale"] = 0; }); },
                       "\"scale\" must be above 0", true, {}},
@@ -254,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                           for (const auto& e : std::filesystem::directory_iterator(d)) std::filesystem::remove_all(e);
                       },
                       "tiles.json: No such file", true,
-                      {"match", "refused", "pick", "hint", "reshuffle", "click", "win", "lose", "background", "star"}}),
+                      {"match", "refused", "pick", "hint", "reshuffle", "click", "win", "lose", "background", "star"}, 1}),
     [](const ::testing::TestParamInfo<DamagedFolder>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -273,4 +320,100 @@ TEST(GameAssetLoader, PlaceholdersFollowTheSameConventions) {
     }
     for (const auto* clip : assets.clips) EXPECT_NE(clip, nullptr);
     EXPECT_EQ(h.audio.FindClip("reshuffle"), assets.clips[4]);
+}
+
+TEST(GameAssetLoader, StandInsCoverEveryInterfacePieceAtItsSize) {
+    const GameAssets assets = GameAssetLoader::MakePlaceholders(nullptr);
+    ASSERT_EQ(assets.ui.size(), UiCatalogue::All().size());
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        const platform::Sprite& piece = assets.Ui(spec.name);
+        ASSERT_TRUE(piece.IsValid()) << spec.name;
+        EXPECT_EQ(piece.rect.width, spec.width) << spec.name;
+        EXPECT_EQ(piece.rect.height, spec.height) << spec.name;
+        EXPECT_EQ(piece.border, (platform::Vector4{static_cast<float>(spec.border[0]), static_cast<float>(spec.border[1]),
+                                                   static_cast<float>(spec.border[2]), static_cast<float>(spec.border[3])}))
+            << spec.name;
+        EXPECT_EQ(piece.texture->Width(), spec.width) << spec.name;
+    }
+    // A ring stand-in is an outline: filled, it would hide what it surrounds.
+    const platform::Sprite& ring = assets.Ui("focus_ring");
+    EXPECT_EQ(ring.texture->GetImage().GetPixel(52, 52).a, 0.0f);
+    EXPECT_GT(ring.texture->GetImage().GetPixel(1, 52).a, 0.0f);
+}
+
+// One damaged entry of the interface sheet costs that piece alone: a line
+// naming it, its stand-in at the sheet's scale, everything else from the sheet.
+struct DamagedPiece {
+    const char* what;
+    const char* piece;
+    void (*damage)(nlohmann::json& entry);
+    const char* problem;
+};
+
+void PrintTo(const DamagedPiece& d, std::ostream* out) { *out << d.what; }
+
+class GameAssetLoaderPieceDamage : public ::testing::TestWithParam<DamagedPiece> {};
+
+TEST_P(GameAssetLoaderPieceDamage, OnlyThatPieceFallsBack) {
+    const DamagedPiece& c = GetParam();
+    platform::HeadlessHarness h;
+    platform::TempFolder dir("assets");
+    AssetJson j = LayoutAt(2, "@2x");
+    c.damage(j.ui["sprites"][c.piece]);
+    WriteAssets(h, dir.Path(), 2, "@2x", j);
+
+    std::vector<std::string> problems;
+    const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems, true);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::string(c.piece) + " "), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+    EXPECT_FALSE(IsStandInCard(assets));
+
+    const platform::Sprite& broken = assets.Ui(c.piece);
+    const UiPieceSpec& spec = *UiCatalogue::Find(c.piece);
+    ASSERT_TRUE(broken.IsValid());
+    EXPECT_NE(broken.texture, assets.selectMarker.texture);
+    EXPECT_EQ(broken.rect.width, spec.width * 2);
+    EXPECT_EQ(broken.pixelsPerUnit, 200.0f);
+    EXPECT_EQ(broken.border.x, spec.border[0] * 2.0f);
+    for (const UiPieceSpec& other : UiCatalogue::All()) {
+        if (other.name != c.piece) {
+            EXPECT_EQ(assets.Ui(other.name).texture, assets.selectMarker.texture) << other.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameAssetLoaderPieceDamage,
+    ::testing::Values(
+        DamagedPiece{"missing", "panel", [](nlohmann::json& e) { e = nullptr; }, "is not an object"},
+        DamagedPiece{"outside the sheet", "button_green_hover", [](nlohmann::json& e) { e["y"] = 5000; }, "does not fit"},
+        DamagedPiece{"zero width", "icon_undo", [](nlohmann::json& e) { e["w"] = 0; }, "does not fit"},
+        DamagedPiece{"border wider than the piece", "plate", [](nlohmann::json& e) { e["border"] = {200, 0, 200, 0}; },
+                     "leaves nothing"},
+        DamagedPiece{"border of three numbers", "ribbon", [](nlohmann::json& e) { e["border"] = {1, 2, 3}; },
+                     "not four numbers"},
+        DamagedPiece{"negative border", "badge", [](nlohmann::json& e) { e["border"] = {-1, 0, 20, 0}; }, "leaves nothing"},
+        DamagedPiece{"face centre off the piece", "round_red", [](nlohmann::json& e) { e["faceCentre"]["x"] = 900; },
+                     "face centre"},
+        DamagedPiece{"border of the wrong type", "timer_frame", [](nlohmann::json& e) { e["border"] = {"a", 0, 0, 0}; },
+                     "wrong type"}),
+    [](const ::testing::TestParamInfo<DamagedPiece>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(GameAssetLoader, APieceMissingFromTheSheetGetsItsStandIn) {
+    platform::HeadlessHarness h;
+    platform::TempFolder dir("assets");
+    AssetJson j = LayoutAt(1, "");
+    j.ui["sprites"].erase("icon_relaxed");
+    WriteAssets(h, dir.Path(), 1, "", j);
+    std::vector<std::string> problems;
+    const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("icon_relaxed is missing"), std::string::npos) << problems[0];
+    EXPECT_TRUE(assets.Ui("icon_relaxed").IsValid());
+    EXPECT_NE(assets.Ui("icon_relaxed").texture, assets.Ui("icon_undo").texture);
 }

@@ -23,7 +23,8 @@ public:
     }
     void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
 
-    bool bannerShown = false;
+    // The first banner shows once it has loaded, with no call: the network's default.
+    bool bannerShown = true;
     std::vector<std::string> calls;
 };
 

@@ -118,13 +118,56 @@ float Check(Vector2 p) {
     return S::Union(S::Segment(p, {13.0f, 29.0f}, {23.5f, 39.5f}), S::Segment(p, {23.5f, 39.5f}, {44.0f, 17.0f})) - 4.2f;
 }
 
-}  // namespace
-
-const std::vector<std::string>& IconShapes::Names() {
-    static const std::vector<std::string> names{"hint", "sound_on", "sound_off", "pause", "new_game", "exit", "rate",
-                                                "rotate", "home", "play", "lock", "close", "clock", "check"};
-    return names;
+float Undo(Vector2 p) {
+    // An arrow that turns back on itself: a hook from the right, head on the left.
+    const Vector2 c{30.0f, 31.0f};
+    const float hook = S::Union(S::Arc(p, c, 12.0f, 3.4f, -90.0f, 90.0f), S::Segment(p, {30.0f, 43.0f}, {18.0f, 43.0f}) - 3.4f);
+    const float stem = S::Segment(p, {30.0f, 19.0f}, {20.0f, 19.0f}) - 3.4f;
+    const float head = S::Polygon(p, {{9.0f, 19.0f}, {21.0f, 9.0f}, {21.0f, 29.0f}}) - 1.5f;
+    return S::Union(S::Union(hook, stem), head);
 }
+
+float Relaxed(Vector2 p) {
+    // A leaf: two arcs meeting at the tips, a vein cut out, a short stalk.
+    const Vector2 c{28.0f, 28.0f};
+    const Vector2 q = c + S::Rotate(p - c, -45.0f);
+    const float blade = std::max(S::Circle(q, {28.0f - 9.0f, 25.0f}, 19.0f), S::Circle(q, {28.0f + 9.0f, 25.0f}, 19.0f));
+    const float vein = S::Segment(q, {28.0f, 17.0f}, {28.0f, 43.0f}) - 1.1f;
+    const float stalk = S::Segment(q, {28.0f, 40.0f}, {28.0f, 51.0f}) - 2.4f;
+    return S::Union(S::Subtract(blade, vein), stalk);
+}
+
+float Stats(Vector2 p) {
+    const float bars = S::Union(S::RoundedRect(p, 12.0f, 30.0f, 20.0f, 44.0f, 2.0f),
+                                S::Union(S::RoundedRect(p, 24.0f, 20.0f, 32.0f, 44.0f, 2.0f), S::RoundedRect(p, 36.0f, 11.0f, 44.0f, 44.0f, 2.0f)));
+    const float ground = S::RoundedRect(p, 8.0f, 46.5f, 48.0f, 50.0f, 1.5f);
+    return S::Union(bars, ground);
+}
+
+float Next(Vector2 p) {
+    const float shaft = S::RoundedRect(p, 10.0f, 24.0f, 32.0f, 32.0f, 2.5f);
+    const float head = S::Polygon(p, {{29.0f, 12.0f}, {47.0f, 28.0f}, {29.0f, 44.0f}}) - 2.0f;
+    return S::Union(shaft, head);
+}
+
+float Question(Vector2 p) {
+    const float hook = S::Union(S::Arc(p, {28.0f, 20.0f}, 9.5f, 3.6f, 160.0f, 400.0f), S::Segment(p, {28.0f, 29.5f}, {28.0f, 35.0f}) - 3.6f);
+    return S::Union(hook, S::Circle(p, {28.0f, 45.0f}, 4.0f));
+}
+
+float Levels(Vector2 p) {
+    // The level table: three by three rounded squares.
+    float d = 1e9f;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const float x = 11.0f + 12.5f * c, y = 11.0f + 12.5f * r;
+            d = S::Union(d, S::RoundedRect(p, x, y, x + 9.5f, y + 9.5f, 2.2f));
+        }
+    }
+    return d;
+}
+
+}  // namespace
 
 float IconShapes::Distance(const std::string& name, Vector2 p) {
     if (name == "hint") return Hint(p);
@@ -141,6 +184,12 @@ float IconShapes::Distance(const std::string& name, Vector2 p) {
     if (name == "close") return Close(p);
     if (name == "clock") return Clock(p);
     if (name == "check") return Check(p);
+    if (name == "undo") return Undo(p);
+    if (name == "relaxed") return Relaxed(p);
+    if (name == "stats") return Stats(p);
+    if (name == "next") return Next(p);
+    if (name == "question") return Question(p);
+    if (name == "levels") return Levels(p);
     if (name == "star") return Star(p, {28.0f, 29.5f}, 23.0f, 10.5f);
     throw std::runtime_error("no icon named " + name);
 }

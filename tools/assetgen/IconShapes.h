@@ -13,9 +13,8 @@ class IconShapes {
 public:
     static constexpr float kSize = 56.0f;
 
-    // Every icon the interface uses, by sprite name without the "icon_" prefix.
-    static const std::vector<std::string>& Names();
-    // Distance in design units from `p` (on the 56 x 56 grid) to the icon.
+    // Distance in design units from `p` (on the 56 x 56 grid) to the icon
+    // named as its sprite without the "icon_" prefix.
     static float Distance(const std::string& name, Vector2 p);
 };
 

@@ -1,10 +1,12 @@
 #include "InterfaceArtBuilder.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "CardLayout.h"
 #include "IconShapes.h"
 #include "Painter.h"
+#include "scene/UiCatalogue.h"
 
 namespace pawpath::assetgen {
 
@@ -30,14 +32,18 @@ constexpr int kMarkerMargin = 7;
 
 // A candy button seen slightly from above: a darker lip below a glossy top.
 // Shared by the wide, round and level buttons, which differ only in outline.
+// A pressed button has sunk `sink` pixels onto its lip and casts less shadow.
 template <class Shape>
-static void DrawCandy(FloatImage& image, float s, Shape top, float lip, Color base, float top0, float top1) {
+static void DrawCandy(FloatImage& image, float s, Shape rest, float lip, Color base, float top0, float top1,
+                      float sink = 0.0f, float gloss = 0.45f) {
     Painter painter(image);
     const Area all = painter.Whole();
+    auto top = [=](Vector2 p) { return rest(p - Vector2{0.0f, sink}); };
+    const float lipLeft = lip - sink;
     auto face = Scaled(s, top);
-    auto body = Scaled(s, [=](Vector2 p) { return std::min(top(p), top(p - Vector2{0.0f, lip})); });
-    auto shadowShape = Scaled(s, [=](Vector2 p) { return top(p - Vector2{0.0f, lip + 1.5f}) + 0.5f; });
-    painter.Shadow(all, shadowShape, Color{0.04f, 0.12f, 0.22f, 0.45f}, 2.0f * s);
+    auto body = Scaled(s, [=](Vector2 p) { return std::min(top(p), top(p - Vector2{0.0f, lipLeft})); });
+    auto shadowShape = Scaled(s, [=](Vector2 p) { return top(p - Vector2{0.0f, lipLeft + 1.5f}) + 0.5f; });
+    painter.Shadow(all, shadowShape, Color{0.04f, 0.12f, 0.22f, 0.45f}, (2.0f - 0.08f * sink) * s);
 
     const Color dark = Gradient::Shade(base, -0.38f);
     painter.Fill(all, body, [&](Vector2, float) { return dark; });
@@ -45,50 +51,121 @@ static void DrawCandy(FloatImage& image, float s, Shape top, float lip, Color ba
 
     const Color light = Gradient::Shade(base, 0.32f);
     const Color rim = Gradient::Shade(base, -0.12f);
+    const float f0 = top0 + sink, f1 = top1 + sink;
     painter.Fill(all, face, [&](Vector2 p, float d) {
-        const float t = std::clamp((p.y / s - top0) / (top1 - top0), 0.0f, 1.0f);
+        const float t = std::clamp((p.y / s - f0) / (f1 - f0), 0.0f, 1.0f);
         Color c = Gradient::Mix(light, base, t);
         c = Gradient::Mix(c, rim, 0.6f * SmoothStep(-2.5f * s, 0.0f, d));
         return c;
     });
     // Gloss: a soft white band across the upper half, fading downwards.
-    const float mid = top0 + (top1 - top0) * 0.48f;
+    const float mid = f0 + (f1 - f0) * 0.48f;
     painter.Fill(all, [&](Vector2 p) { return std::max(face(p) + 2.5f * s, p.y - mid * s); }, [&](Vector2 p, float) {
-        const float t = std::clamp((p.y / s - top0) / (mid - top0), 0.0f, 1.0f);
+        const float t = std::clamp((p.y / s - f0) / (mid - f0), 0.0f, 1.0f);
         // Fades to nothing at its lower edge, so the band has no visible line.
-        return Color{1.0f, 1.0f, 1.0f, 0.45f * (1.0f - t) * (1.0f - t)};
+        return Color{1.0f, 1.0f, 1.0f, gloss * (1.0f - t) * (1.0f - t)};
     });
 }
 
-FloatImage InterfaceArtBuilder::WideButton(const std::string& colour) const {
+InterfaceArtBuilder::Look InterfaceArtBuilder::LookOf(const std::string& suffix) {
+    if (suffix == "_hover") return Look::Hover;
+    if (suffix == "_pressed") return Look::Pressed;
+    return Look::Normal;
+}
+
+Color InterfaceArtBuilder::ButtonColour(const std::string& colour, Look look) const {
+    // One grey for every button that cannot be pressed: its colour would
+    // still promise an action.
+    if (look == Look::Disabled) return palette["button_disabled"];
+    const Color base = palette[colour];
+    // Hover lifts the colour towards white; a pressed face is a touch deeper,
+    // as if out of the light.
+    if (look == Look::Hover) return Gradient::Shade(base, 0.16f);
+    if (look == Look::Pressed) return Gradient::Shade(base, -0.08f);
+    return base;
+}
+
+FloatImage InterfaceArtBuilder::WideButton(Color base, Look look) const {
     const float s = static_cast<float>(scale);
     FloatImage image(220 * scale, 84 * scale);
     auto top = [](Vector2 p) { return Shapes::RoundedRect(p, 6.0f, 5.0f, 214.0f, 69.0f, 32.0f); };
-    DrawCandy(image, s, top, 6.0f, palette[colour], 5.0f, 69.0f);
+    const float sink = look == Look::Pressed ? UiCatalogue::kPressDepth : 0.0f;
+    DrawCandy(image, s, top, 6.0f, base, 5.0f, 69.0f, sink, look == Look::Disabled ? 0.2f : 0.45f);
     return image;
 }
 
-FloatImage InterfaceArtBuilder::RoundButton(const std::string& colour) const {
+FloatImage InterfaceArtBuilder::RoundButton(Color base, Look look) const {
     const float s = static_cast<float>(scale);
     FloatImage image(88 * scale, 92 * scale);
     auto top = [](Vector2 p) { return Shapes::Circle(p, {44.0f, 40.0f}, 36.0f); };
-    DrawCandy(image, s, top, 5.5f, palette[colour], 4.0f, 76.0f);
+    const float sink = look == Look::Pressed ? UiCatalogue::kPressDepth : 0.0f;
+    DrawCandy(image, s, top, 5.5f, base, 4.0f, 76.0f, sink, look == Look::Disabled ? 0.2f : 0.45f);
     return image;
 }
 
-FloatImage InterfaceArtBuilder::LevelButton(const std::string& colour, bool locked) const {
+FloatImage InterfaceArtBuilder::LevelButton(Color base, Look look, bool locked) const {
     const float s = static_cast<float>(scale);
     FloatImage image(88 * scale, 94 * scale);
     auto top = [](Vector2 p) { return Shapes::RoundedRect(p, 6.0f, 5.0f, 82.0f, 79.0f, 18.0f); };
-    DrawCandy(image, s, top, 6.0f, palette[colour], 5.0f, 79.0f);
+    const float sink = look == Look::Pressed ? UiCatalogue::kPressDepth : 0.0f;
+    DrawCandy(image, s, top, 6.0f, base, 5.0f, 79.0f, sink, locked ? 0.25f : 0.45f);
     if (locked) {
+        // The number stays on the face, dimmed; the lock sits on a small disc
+        // in the lower right corner where it does not cover the digits.
         Painter painter(image);
-        // The lock icon at 46 design pixels, its body's middle on the face's centre.
-        constexpr float k = 46.0f / IconShapes::kSize;
-        const Vector2 corner{44.0f - 28.0f * k, 42.0f - 31.0f * k};
+        const Area all = painter.Whole();
+        const Vector2 at{72.0f, 70.0f};
+        auto disc = Scaled(s, [=](Vector2 p) { return Shapes::Circle(p, at, 12.5f); });
+        painter.Shadow(all, [&](Vector2 p) { return disc(p - Vector2{0.0f, 1.5f * s}); }, palette["icon_shadow"], 1.2f * s);
+        painter.Fill(all, disc, palette["lock_disc"]);
+        painter.Stroke(all, disc, 0.9f * s, Gradient::WithAlpha(palette["locked_glyph"], 0.9f));
+        constexpr float k = 20.0f / IconShapes::kSize;
+        const Vector2 corner{at.x - 28.0f * k, at.y - 30.0f * k};
         auto lock = Scaled(s, [=](Vector2 p) { return IconShapes::Distance("lock", (p - corner) / k) * k; });
-        painter.Fill(painter.Whole(), lock, Gradient::WithAlpha(palette["locked_glyph"], 0.9f));
+        painter.Fill(all, lock, palette["locked_glyph"]);
     }
+    return image;
+}
+
+FloatImage InterfaceArtBuilder::Badge() const {
+    // A red pill for the hint count: round for one digit, stretched sideways
+    // for two.
+    const float s = static_cast<float>(scale);
+    FloatImage image(48 * scale, 44 * scale);
+    Painter painter(image);
+    const Area all = painter.Whole();
+    auto pill = Scaled(s, [](Vector2 p) { return Shapes::RoundedRect(p, 5.0f, 3.0f, 43.0f, 39.0f, 18.0f); });
+    painter.Shadow(all, [&](Vector2 p) { return pill(p - Vector2{0.0f, 2.0f * s}); }, palette["icon_shadow"], 1.5f * s);
+    painter.Fill(all, pill, Color::White());
+    auto inner = [&](Vector2 p) { return pill(p) + 2.6f * s; };
+    const Color c = palette["badge"];
+    painter.Fill(all, inner, [&](Vector2 p, float) {
+        return Gradient::Mix(Gradient::Shade(c, 0.25f), Gradient::Shade(c, -0.15f), (p.y / s - 5.0f) / 32.0f);
+    });
+    painter.Fill(all, Scaled(s, [](Vector2 p) { return Shapes::RoundedRect(p, 13.0f, 8.0f, 35.0f, 15.0f, 3.5f); }),
+                 Color{1.0f, 1.0f, 1.0f, 0.3f});
+    return image;
+}
+
+FloatImage InterfaceArtBuilder::FocusRing(bool round) const {
+    // A bright ring with a soft glow, its inner edge `kFocusInset` in from the
+    // sprite's edge so that it sits just outside the piece it is drawn around.
+    const float s = static_cast<float>(scale);
+    const int size = round ? 108 : 104;
+    FloatImage image(size * scale, size * scale);
+    Painter painter(image);
+    const Area all = painter.Whole();
+    const float in = UiCatalogue::kFocusInset;
+    const float half = size * 0.5f;
+    auto outline = Scaled(s, [=](Vector2 p) {
+        if (round) return Shapes::Circle(p, {half, half}, half - in + 2.5f);
+        return Shapes::RoundedRect(p, in - 2.5f, in - 2.5f, size - in + 2.5f, size - in + 2.5f, 26.0f);
+    });
+    auto band = [&](Vector2 p) { return std::abs(outline(p)) - 2.5f * s; };
+    const Color c = palette["focus"];
+    painter.Glow(all, band, Gradient::WithAlpha(c, 0.8f), 6.0f * s);
+    painter.Fill(all, band, c);
+    painter.Stroke(all, band, 0.4f * s, Gradient::WithAlpha(Gradient::Shade(c, -0.5f), 0.6f));
     return image;
 }
 
@@ -121,11 +198,49 @@ FloatImage InterfaceArtBuilder::Panel() const {
     return image;
 }
 
-FloatImage InterfaceArtBuilder::Ribbon() const {
+FloatImage InterfaceArtBuilder::PanelInset() const {
+    // A well pressed into a panel's body, for a message or the level table.
     const float s = static_cast<float>(scale);
-    FloatImage image(300 * scale, 76 * scale);
-    auto top = [](Vector2 p) { return Shapes::RoundedRect(p, 8.0f, 6.0f, 292.0f, 62.0f, 26.0f); };
-    DrawCandy(image, s, top, 5.0f, palette["ribbon"], 6.0f, 62.0f);
+    FloatImage image(120 * scale, 120 * scale);
+    Painter painter(image);
+    const Area all = painter.Whole();
+    auto well = Scaled(s, [](Vector2 p) { return Shapes::RoundedRect(p, 4.0f, 4.0f, 116.0f, 116.0f, 22.0f); });
+    const Color top = palette["panel_inset_top"], bottom = palette["panel_inset_bottom"];
+    painter.Fill(all, well, [&](Vector2 p, float) { return Gradient::Mix(top, bottom, (p.y / s - 4.0f) / 112.0f); });
+    painter.Fill(all, well, [&](Vector2 p, float d) {
+        // Shaded under its upper rim, lit along its lower one.
+        const float fromTop = p.y / s - 4.0f;
+        const float k = (1.0f - SmoothStep(0.0f, 9.0f, fromTop)) * 0.25f + 0.14f * SmoothStep(-3.0f * s, 0.0f, d);
+        return Color{0.42f, 0.24f, 0.06f, k};
+    });
+    painter.Stroke(all, [&](Vector2 p) { return well(p) - 0.8f * s; }, 0.7f * s, Color{1.0f, 1.0f, 1.0f, 0.55f});
+    return image;
+}
+
+FloatImage InterfaceArtBuilder::Ribbon(const std::string& colour) const {
+    // A banner with a folded tail at each end; the tails lie in the left and
+    // right borders, so the band stretches under any title.
+    const float s = static_cast<float>(scale);
+    FloatImage image(340 * scale, 84 * scale);
+    Painter painter(image);
+    const Area all = painter.Whole();
+    const Color base = palette[colour];
+    const Color tailColour = Gradient::Shade(base, -0.3f);
+    for (const bool left : {true, false}) {
+        auto mirror = [=](Vector2 p) { return left ? p : Vector2{340.0f - p.x, p.y}; };
+        auto tail = Scaled(s, [=](Vector2 p) {
+            return Shapes::Polygon(mirror(p), {{6.0f, 22.0f}, {58.0f, 22.0f}, {58.0f, 70.0f}, {6.0f, 70.0f}, {20.0f, 46.0f}}) - 1.5f;
+        });
+        // The fold where the tail turns under the band: a small dark triangle.
+        auto fold = Scaled(s, [=](Vector2 p) { return Shapes::Polygon(mirror(p), {{40.0f, 62.0f}, {58.0f, 62.0f}, {58.0f, 72.0f}}); });
+        painter.Shadow(all, [&](Vector2 p) { return tail(p - Vector2{0.0f, 2.0f * s}); }, palette["panel_shadow"], 2.0f * s);
+        painter.Fill(all, tail, [&](Vector2 p, float) {
+            return Gradient::Mix(tailColour, Gradient::Shade(tailColour, -0.15f), (p.y / s - 22.0f) / 48.0f);
+        });
+        painter.Fill(all, fold, Gradient::Shade(base, -0.6f));
+    }
+    auto band = [](Vector2 p) { return Shapes::RoundedRect(p, 36.0f, 6.0f, 304.0f, 62.0f, 12.0f); };
+    DrawCandy(image, s, band, 5.0f, base, 6.0f, 62.0f);
     return image;
 }
 
@@ -242,31 +357,66 @@ FloatImage InterfaceArtBuilder::Plate() const {
     return image;
 }
 
+FloatImage InterfaceArtBuilder::Draw(const std::string& name) const {
+    const auto after = [&](const std::string& prefix) { return name.substr(prefix.size()); };
+    if (name == "panel") return Panel();
+    if (name == "panel_inset") return PanelInset();
+    if (name == "plate") return Plate();
+    if (name == "ribbon") return Ribbon("ribbon");
+    if (name == "ribbon_blue") return Ribbon("ribbon_blue");
+    if (name == "badge") return Badge();
+    if (name == "focus_ring") return FocusRing(false);
+    if (name == "focus_ring_round") return FocusRing(true);
+    if (name == "star") return Star(true);
+    if (name == "star_empty") return Star(false);
+    if (name == "select_marker") return Marker("select_marker", false);
+    if (name == "hint_marker") return Marker("hint_marker", true);
+    if (name == "cursor_marker") return Marker("cursor_marker", false);
+    if (name == "timer_frame") return TimerFrame();
+    if (name == "timer_fill") return TimerFill();
+    if (name == "button_disabled") return WideButton(ButtonColour("", Look::Disabled), Look::Disabled);
+    if (name == "round_disabled") return RoundButton(ButtonColour("", Look::Disabled), Look::Disabled);
+    if (name == "level_locked") return LevelButton(palette["level_locked"], Look::Normal, true);
+    if (name.starts_with("icon_")) return Icon(after("icon_"));
+    for (const char* family : {"button_", "round_", "level_"}) {
+        if (!name.starts_with(family)) continue;
+        std::string rest = after(family);
+        std::string look;
+        for (const char* suffix : {"_hover", "_pressed"}) {
+            if (rest.ends_with(suffix)) {
+                look = suffix;
+                rest.resize(rest.size() - look.size());
+            }
+        }
+        const std::string f = family;
+        if (f == "level_") return LevelButton(ButtonColour("level_" + rest, LookOf(look)), LookOf(look), false);
+        const Color base = ButtonColour("button_" + rest, LookOf(look));
+        return f == "button_" ? WideButton(base, LookOf(look)) : RoundButton(base, LookOf(look));
+    }
+    throw std::runtime_error("the interface sheet has no drawing for " + name);
+}
+
 void InterfaceArtBuilder::Write(const std::string& folder, const std::string& base) const {
     const int s = scale;
     SpriteSheet sheet(scale);
-    // Buttons carry a lip below their face, so a label or icon centred on the
-    // sprite would sit low; "faceCentre" is where it belongs.
-    auto faceCentre = [s](int x, int y) { return nlohmann::json{{"faceCentre", {{"x", x * s}, {"y", y * s}}}}; };
-    sheet.Add("panel", Panel(), {64 * s, 64 * s, 64 * s, 64 * s});
-    sheet.Add("ribbon", Ribbon(), {38 * s, 0, 38 * s, 0}, faceCentre(150, 34));
-    for (const char* colour : {"green", "orange", "blue", "red", "purple", "grey"}) {
-        const std::string name = colour;
-        sheet.Add("button_" + name, WideButton("button_" + name), {40 * s, 0, 40 * s, 0}, faceCentre(110, 37));
-        sheet.Add("round_" + name, RoundButton("button_" + name), {0, 0, 0, 0}, faceCentre(44, 40));
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        FloatImage image = Draw(spec.name);
+        // The game lays pieces out and makes its stand-ins from the catalogue;
+        // a drawing of another size would misplace every label on it.
+        if (image.Width() != spec.width * s || image.Height() != spec.height * s) {
+            throw std::runtime_error(spec.name + " is drawn " + std::to_string(image.Width()) + "x" +
+                                     std::to_string(image.Height()) + ", the catalogue says " +
+                                     std::to_string(spec.width * s) + "x" + std::to_string(spec.height * s));
+        }
+        nlohmann::json extra = {{"faceCentre", {{"x", spec.faceX * s}, {"y", spec.faceY * s}}}};
+        if (spec.name.ends_with("_marker")) {
+            extra["cardOffset"] = {{"x", kMarkerMargin * s}, {"y", kMarkerMargin * s}};
+        }
+        if (spec.name == "timer_frame") extra["fillInset"] = {{"x", 9 * s}, {"y", 9 * s}};
+        if (spec.name.starts_with("focus_ring")) extra["inset"] = UiCatalogue::kFocusInset * s;
+        const auto& b = spec.border;
+        sheet.Add(spec.name, std::move(image), {b[0] * s, b[1] * s, b[2] * s, b[3] * s}, std::move(extra));
     }
-    sheet.Add("level_open", LevelButton("level_open", false), {0, 0, 0, 0}, faceCentre(44, 42));
-    sheet.Add("level_current", LevelButton("level_current", false), {0, 0, 0, 0}, faceCentre(44, 42));
-    sheet.Add("level_locked", LevelButton("level_locked", true), {0, 0, 0, 0}, faceCentre(44, 42));
-    for (const std::string& icon : IconShapes::Names()) sheet.Add("icon_" + icon, Icon(icon));
-    sheet.Add("star", Star(true));
-    sheet.Add("star_empty", Star(false));
-    const nlohmann::json onCard = {{"cardOffset", {{"x", kMarkerMargin * s}, {"y", kMarkerMargin * s}}}};
-    sheet.Add("select_marker", Marker("select_marker", false), {0, 0, 0, 0}, onCard);
-    sheet.Add("hint_marker", Marker("hint_marker", true), {0, 0, 0, 0}, onCard);
-    sheet.Add("timer_frame", TimerFrame(), {20 * s, 0, 20 * s, 0}, {{"fillInset", {{"x", 9 * s}, {"y", 9 * s}}}});
-    sheet.Add("timer_fill", TimerFill(), {12 * s, 0, 12 * s, 0});
-    sheet.Add("plate", Plate(), {28 * s, 0, 28 * s, 0});
     sheet.Write(folder, base);
 }
 

@@ -1,11 +1,13 @@
-// The interface sheet: panels, buttons, icons, tile markers, the timer bar
-// and the level buttons, drawn from distance fields and packed into one PNG
-// with a JSON index (see assets/README.md for what each sprite is for).
+// The interface sheet: panels, ribbons, buttons in every look, icons, badge,
+// focus rings, tile markers, the timer bar and the level buttons, drawn from
+// distance fields to the sizes of UiCatalogue and packed into one PNG with a
+// JSON index (see assets/README.md for what each sprite is for).
 #pragma once
 
 #include <string>
 
 #include "FloatImage.h"
+#include "Gradient.h"
 #include "Palette.h"
 #include "SpriteSheet.h"
 
@@ -19,11 +21,21 @@ public:
     void Write(const std::string& folder, const std::string& base) const;
 
 private:
+    enum class Look { Normal, Hover, Pressed, Disabled };
+    static Look LookOf(const std::string& suffix);
+
+    // The piece of that name, drawn at this builder's scale.
+    FloatImage Draw(const std::string& name) const;
+    Color ButtonColour(const std::string& colour, Look look) const;
+
     FloatImage Panel() const;
-    FloatImage Ribbon() const;
-    FloatImage WideButton(const std::string& colour) const;
-    FloatImage RoundButton(const std::string& colour) const;
-    FloatImage LevelButton(const std::string& colour, bool locked) const;
+    FloatImage PanelInset() const;
+    FloatImage Ribbon(const std::string& colour) const;
+    FloatImage WideButton(Color base, Look look) const;
+    FloatImage RoundButton(Color base, Look look) const;
+    FloatImage LevelButton(Color base, Look look, bool locked) const;
+    FloatImage Badge() const;
+    FloatImage FocusRing(bool round) const;
     FloatImage Icon(const std::string& name) const;
     FloatImage Star(bool earned) const;
     FloatImage Marker(const std::string& colour, bool sparkles) const;

@@ -18,7 +18,7 @@ class SpriteSheet {
 public:
     explicit SpriteSheet(int scale) : scale(scale) {}
 
-    // `border` is left, top, right, bottom in pixels of this sheet's scale;
+    // `border` is left, bottom, right, top in pixels of this sheet's scale;
     // all zero means the picture is not meant to be stretched. `extra` is
     // merged into the sprite's JSON entry.
     void Add(const std::string& name, FloatImage image, std::array<int, 4> border = {0, 0, 0, 0},

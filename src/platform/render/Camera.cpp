@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -9,26 +8,19 @@
 namespace pawpath::platform {
 
 namespace {
-// Every live camera of every scene, in creation order. Tests build many
-// scenes side by side, so lookups filter by scene.
-std::vector<Camera*>& AllCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 Vector3 Normalised(Vector3 v) {
     const float len = v.Magnitude();
     return len > 0.0f ? v * (1.0f / len) : v;
 }
 }  // namespace
 
-Camera::Camera() { AllCameras().push_back(this); }
+Camera::Camera() = default;
 
-Camera::~Camera() { std::erase(AllCameras(), this); }
+Camera::~Camera() = default;
 
 Camera* Camera::GetMain(const Scene& scene) {
-    for (Camera* c : AllCameras()) {
-        if (c->enabled && c->IsActiveAndEnabled() && &c->GetScene() == &scene) return c;
+    for (Camera* c : scene.GetCameras()) {
+        if (c->enabled && c->IsActiveAndEnabled()) return c;
     }
     return nullptr;
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceFrame.h"
+#include "platform/ui/InterfaceWalker.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
@@ -31,18 +33,9 @@ void SetUvFromSource(const Texture& texture, const PixelRect& source, Vector2 uv
     uv[3] = {u0, v1};
 }
 
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-bool IsRootCanvas(const GameObject& object) {
-    if (!object.GetComponent<Canvas>()) return false;
-    for (const GameObject* p = object.GetParent(); p; p = p->GetParent()) {
-        if (p->GetComponent<Canvas>()) return false;
-    }
-    return true;
+bool SameView(const Camera::Projection& a, const Camera::Projection& b) {
+    return std::memcmp(a.worldToView.m, b.worldToView.m, sizeof a.worldToView.m) == 0 &&
+           a.pixelsPerUnitX == b.pixelsPerUnitX && a.pixelsPerUnitY == b.pixelsPerUnitY && a.screenSize == b.screenSize;
 }
 
 }  // namespace
@@ -58,7 +51,6 @@ void DrawList::Clear() {
     images.clear();
     texts.clear();
     world.clear();
-    canvases.clear();
 }
 
 void DrawList::Build(Scene& scene) { Build(scene, GetScreenSize(scene)); }
@@ -77,32 +69,51 @@ void DrawList::BuildWorld(Scene& scene) {
     if (!camera) return;
     const Camera::Projection view = camera->GetProjection(screenSize);
 
-    const auto& renderers = Renderer::All();
+    if (!SameView(view, lastView)) {
+        lastView = view;
+        ++viewVersion;
+    }
+    const auto& renderers = scene.GetRenderers();
+    if (slotsScene != &scene) {
+        slotsScene = &scene;
+        spriteSlots.clear();
+    }
+    if (spriteSlots.size() < renderers.size()) spriteSlots.resize(renderers.size());
     for (std::uint32_t seq = 0; seq < renderers.size(); ++seq) {
         const Renderer* renderer = renderers[seq];
-        if (!renderer->IsVisible() || &renderer->GetScene() != &scene) continue;
+        if (!renderer->IsVisible()) continue;
         const GameObject& object = renderer->GetGameObject();
         if (renderer->GetKind() == Renderer::Kind::Sprite) {
             const auto* s = static_cast<const SpriteRenderer*>(renderer);
             if (!s->sprite.IsValid() || s->color.a <= 0.0f) continue;
-            const Vector2 worldSize = s->sprite.WorldSize();
-            const float left = -s->sprite.pivot.x * worldSize.x, bottom = -s->sprite.pivot.y * worldSize.y;
-            const float right = left + worldSize.x, top = bottom + worldSize.y;
-            const Matrix4 toWorld = object.transform.GetLocalToWorld();
-            SpriteItem item;
-            item.quad.corners[0] = view.ToScreen(toWorld.MultiplyPoint({left, top, 0}));
-            item.quad.corners[1] = view.ToScreen(toWorld.MultiplyPoint({right, top, 0}));
-            item.quad.corners[2] = view.ToScreen(toWorld.MultiplyPoint({right, bottom, 0}));
-            item.quad.corners[3] = view.ToScreen(toWorld.MultiplyPoint({left, bottom, 0}));
-            item.quad.DeriveFromCorners();
-            if (item.quad.IsEmpty()) continue;
-            item.texture = s->sprite.texture.get();
-            item.source = s->sprite.rect;
-            SetUvFromSource(*item.texture, item.source, item.uv);
-            item.color = s->color;
-            item.sortingOrder = s->sortingOrder;
-            world.push_back({item.sortingOrder, seq, DrawKind::Sprite, static_cast<std::uint32_t>(sprites.size())});
-            sprites.push_back(item);
+            SpriteSlot& slot = spriteSlots[seq];
+            const Texture* texture = s->sprite.texture.get();
+            const SpriteInputs inputs{&object.transform, object.transform.GetWorldVersion(), viewVersion, texture,
+                                      texture->Width(), texture->Height(), s->sprite.rect, s->sprite.pivot,
+                                      s->sprite.pixelsPerUnit, s->color, s->sortingOrder};
+            if (!slot.made || !(slot.inputs == inputs)) {
+                slot.made = true;
+                slot.inputs = inputs;
+                const Vector2 worldSize = s->sprite.WorldSize();
+                const float left = -s->sprite.pivot.x * worldSize.x, bottom = -s->sprite.pivot.y * worldSize.y;
+                const float right = left + worldSize.x, top = bottom + worldSize.y;
+                const Matrix4& toWorld = object.transform.GetLocalToWorld();
+                SpriteItem& item = slot.item;
+                item.quad.corners[0] = view.ToScreen(toWorld.MultiplyPoint({left, top, 0}));
+                item.quad.corners[1] = view.ToScreen(toWorld.MultiplyPoint({right, top, 0}));
+                item.quad.corners[2] = view.ToScreen(toWorld.MultiplyPoint({right, bottom, 0}));
+                item.quad.corners[3] = view.ToScreen(toWorld.MultiplyPoint({left, bottom, 0}));
+                item.quad.DeriveFromCorners();
+                slot.emits = !item.quad.IsEmpty();
+                item.texture = texture;
+                item.source = s->sprite.rect;
+                SetUvFromSource(*item.texture, item.source, item.uv);
+                item.color = s->color;
+                item.sortingOrder = s->sortingOrder;
+            }
+            if (!slot.emits) continue;
+            world.push_back({slot.item.sortingOrder, seq, DrawKind::Sprite, static_cast<std::uint32_t>(sprites.size())});
+            sprites.push_back(slot.item);
         } else if (renderer->GetKind() == Renderer::Kind::Line) {
             const auto* l = static_cast<const LineRenderer*>(renderer);
             const auto& points = l->GetPositions();
@@ -127,7 +138,7 @@ void DrawList::BuildWorld(Scene& scene) {
             item.texture = m->material ? m->material->mainTexture.get() : nullptr;
             item.firstVertex = static_cast<std::uint32_t>(meshVertices.size());
             item.firstIndex = static_cast<std::uint32_t>(meshIndices.size());
-            const Matrix4 toWorld = object.transform.GetLocalToWorld();
+            const Matrix4& toWorld = object.transform.GetLocalToWorld();
             const bool hasUv = mesh.uv.size() == mesh.vertices.size();
             for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
                 MeshVertex v;
@@ -161,111 +172,153 @@ void DrawList::BuildWorld(Scene& scene) {
             meshes.push_back(item);
         }
     }
-    // Sequence numbers are unique, so a plain sort is stable and needs none
-    // of the scratch memory a stable sort would take.
-    std::sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
-    });
-    for (const WorldEntry& e : world) commands.push_back({e.kind, e.index});
+    // The same renderers at the same orders as last frame draw in the same
+    // order: the sort is skipped, which is most frames.
+    const bool sameEntries =
+        world.size() == lastWorld.size() &&
+        std::equal(world.begin(), world.end(), lastWorld.begin(), [](const WorldEntry& a, const WorldEntry& b) {
+            return a.sortingOrder == b.sortingOrder && a.sequence == b.sequence && a.kind == b.kind && a.index == b.index;
+        });
+    if (!sameEntries) {
+        lastWorld.assign(world.begin(), world.end());
+        // Sequence numbers are unique, so a plain sort is stable and needs none
+        // of the scratch memory a stable sort would take.
+        std::sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+        });
+        lastWorldOrder.clear();
+        for (const WorldEntry& e : world) lastWorldOrder.push_back({e.kind, e.index});
+    }
+    commands.insert(commands.end(), lastWorldOrder.begin(), lastWorldOrder.end());
 }
 
 void DrawList::BuildInterface(Scene& scene) {
-    std::uint32_t sequence = 0;
-    for (const auto& owned : scene.GetObjects()) {
-        const GameObject& object = *owned;
-        ++sequence;
-        if (!object.IsActiveInHierarchy() || !IsRootCanvas(object)) continue;
-        canvases.push_back({object.GetComponent<Canvas>()->sortingOrder, sequence, &object});
-    }
-    std::sort(canvases.begin(), canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    InterfaceWalker::Walk(scene, screenSize, canvasOrder, [this](const InterfaceNode& node) {
+        for (const Graphic* graphic : node.object.GetParts().graphics) {
+            if (graphic->enabled) AddGraphic(*graphic, node.frame, node.clipped, node.clip);
+        }
+        return true;
     });
-    for (const CanvasEntry& c : canvases) {
-        const InterfaceFrame frame = c.object->GetComponent<Canvas>()->GetRootFrame(screenSize);
-        WalkInterface(*c.object, frame, false, {});
+}
+
+void DrawList::PushImage(ImageItem& item) {
+    item.quad.DeriveFromCorners();
+    if (item.quad.IsEmpty()) return;
+    images.push_back(item);
+    commands.push_back({DrawKind::Image, static_cast<std::uint32_t>(images.size() - 1)});
+}
+
+void DrawList::AddImage(const Image& image, Color color, const InterfaceFrame& frame, bool clipped,
+                        const PixelRect& clip) {
+    float start = 0.0f, end = 1.0f;
+    image.GetFillSpan(start, end);
+    if (end <= start) return;
+    const Rect& r = frame.rect;
+    float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
+    const bool vertical = image.fillMethod == Image::FillMethod::Vertical;
+    if (vertical) {
+        y0 = r.y + r.height * start;
+        y1 = r.y + r.height * end;
+    } else {
+        x0 = r.x + r.width * start;
+        x1 = r.x + r.width * end;
+    }
+    ImageItem item;
+    item.quad.corners[0] = frame.toScreen.Apply({x0, y1});
+    item.quad.corners[1] = frame.toScreen.Apply({x1, y1});
+    item.quad.corners[2] = frame.toScreen.Apply({x1, y0});
+    item.quad.corners[3] = frame.toScreen.Apply({x0, y0});
+    if (image.sprite.IsValid()) {
+        item.texture = image.sprite.texture.get();
+        PixelRect src = image.sprite.rect;
+        if (vertical) {
+            // The fill counts up from the bottom; texture rows count down.
+            src = {src.x, src.y + src.height * (1.0f - end), src.width, src.height * (end - start)};
+        } else {
+            src = {src.x + src.width * start, src.y, src.width * (end - start), src.height};
+        }
+        item.source = src;
+        SetUvFromSource(*item.texture, src, item.uv);
+    }
+    item.color = color;
+    item.clipped = clipped;
+    item.clip = clip;
+    PushImage(item);
+}
+
+void DrawList::AddSlicedImage(const Image& image, Color color, const InterfaceFrame& frame, bool clipped,
+                              const PixelRect& clip) {
+    const Sprite& sprite = image.sprite;
+    const PixelRect& src = sprite.rect;
+    // Borders in texture pixels: left, bottom, right, top. A border wider
+    // than its picture is cut back to it.
+    const float left = std::clamp(sprite.border.x, 0.0f, src.width);
+    const float right = std::clamp(sprite.border.z, 0.0f, src.width - left);
+    const float bottom = std::clamp(sprite.border.y, 0.0f, src.height);
+    const float top = std::clamp(sprite.border.w, 0.0f, src.height - bottom);
+    // Corners keep one interface unit per texture pixel; a rectangle too
+    // small for two corners shrinks them alike rather than letting them overlap.
+    const Rect& r = frame.rect;
+    const float fitX = left + right > r.width && left + right > 0.0f ? r.width / (left + right) : 1.0f;
+    const float fitY = bottom + top > r.height && bottom + top > 0.0f ? r.height / (bottom + top) : 1.0f;
+    // Layout x and y (y up) of the four lines that cut the rectangle, and the
+    // matching texture columns and rows (y down).
+    const float xs[4] = {r.x, r.x + left * fitX, r.x + r.width - right * fitX, r.x + r.width};
+    const float ys[4] = {r.y + r.height, r.y + r.height - top * fitY, r.y + bottom * fitY, r.y};
+    const float us[4] = {src.x, src.x + left, src.x + src.width - right, src.x + src.width};
+    const float vs[4] = {src.y, src.y + top, src.y + src.height - bottom, src.y + src.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (us[col + 1] <= us[col] || vs[row + 1] <= vs[row]) continue;
+            ImageItem item;
+            item.quad.corners[0] = frame.toScreen.Apply({xs[col], ys[row]});
+            item.quad.corners[1] = frame.toScreen.Apply({xs[col + 1], ys[row]});
+            item.quad.corners[2] = frame.toScreen.Apply({xs[col + 1], ys[row + 1]});
+            item.quad.corners[3] = frame.toScreen.Apply({xs[col], ys[row + 1]});
+            item.texture = sprite.texture.get();
+            item.source = {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            SetUvFromSource(*item.texture, item.source, item.uv);
+            item.color = color;
+            item.clipped = clipped;
+            item.clip = clip;
+            item.slice = static_cast<ImageSlice>(1 + row * 3 + col);
+            PushImage(item);
+        }
     }
 }
 
-void DrawList::WalkInterface(const GameObject& object, const InterfaceFrame& frame, bool clipped, PixelRect clip) {
-    for (const auto& component : object.GetComponents()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (!graphic || !graphic->enabled) continue;
-        const Color color = graphic->GetDrawColor();
-        if (color.a <= 0.0f) continue;
-
-        if (graphic->GetKind() == Graphic::Kind::Image) {
-            const auto* image = static_cast<const Image*>(graphic);
-            float start = 0.0f, end = 1.0f;
-            image->GetFillSpan(start, end);
-            if (end <= start) continue;
-            const Rect& r = frame.rect;
-            float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
-            const bool vertical = image->fillMethod == Image::FillMethod::Vertical;
-            if (vertical) {
-                y0 = r.y + r.height * start;
-                y1 = r.y + r.height * end;
-            } else {
-                x0 = r.x + r.width * start;
-                x1 = r.x + r.width * end;
-            }
-            ImageItem item;
-            item.quad.corners[0] = frame.toScreen.Apply({x0, y1});
-            item.quad.corners[1] = frame.toScreen.Apply({x1, y1});
-            item.quad.corners[2] = frame.toScreen.Apply({x1, y0});
-            item.quad.corners[3] = frame.toScreen.Apply({x0, y0});
-            item.quad.DeriveFromCorners();
-            if (item.quad.IsEmpty()) continue;
-            if (image->sprite.IsValid()) {
-                item.texture = image->sprite.texture.get();
-                PixelRect src = image->sprite.rect;
-                if (vertical) {
-                    // The fill counts up from the bottom; texture rows count down.
-                    src = {src.x, src.y + src.height * (1.0f - end), src.width, src.height * (end - start)};
-                } else {
-                    src = {src.x + src.width * start, src.y, src.width * (end - start), src.height};
-                }
-                item.source = src;
-                SetUvFromSource(*item.texture, src, item.uv);
-            }
-            item.color = color;
-            item.clipped = clipped;
-            item.clip = clip;
-            images.push_back(item);
-            commands.push_back({DrawKind::Image, static_cast<std::uint32_t>(images.size() - 1)});
+void DrawList::AddGraphic(const Graphic& graphic, const InterfaceFrame& frame, bool clipped, const PixelRect& clip) {
+    const Color color = graphic.GetDrawColor();
+    if (color.a <= 0.0f) return;
+    if (graphic.GetKind() == Graphic::Kind::Image) {
+        const auto& image = static_cast<const Image&>(graphic);
+        if (image.type == Image::Type::Sliced && image.sprite.IsValid() && image.sprite.IsSliced()) {
+            AddSlicedImage(image, color, frame, clipped, clip);
         } else {
-            const auto* text = static_cast<const Text*>(graphic);
-            if (text->text.empty() || text->fontSize <= 0) continue;
-            ScreenQuad quad;
-            frame.Corners(quad.corners);
-            quad.DeriveFromCorners();
-            if (quad.IsEmpty()) continue;
-            TextItem item;
-            item.text = text->text;
-            item.color = color;
-            const Affine2& m = frame.toScreen;
-            item.fontSize = static_cast<float>(text->fontSize) * std::sqrt(m.c * m.c + m.d * m.d);
-            item.alignment = text->alignment;
-            item.rect = {quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
-                         quad.size.y};
-            item.angleDegrees = quad.angleDegrees;
-            item.wrap = text->wrap;
-            item.clipped = clipped;
-            item.clip = clip;
-            texts.push_back(item);
-            commands.push_back({DrawKind::Text, static_cast<std::uint32_t>(texts.size() - 1)});
+            AddImage(image, color, frame, clipped, clip);
         }
+        return;
     }
-
-    if (const ScrollArea* area = object.GetComponent<ScrollArea>(); area && area->clip) {
-        const PixelRect viewport = frame.ScreenBounds();
-        clip = clipped ? Intersect(clip, viewport) : viewport;
-        clipped = true;
-    }
-    for (const GameObject* child : object.GetChildren()) {
-        if (!child->IsActiveInHierarchy()) continue;
-        const RectTransform* rt = child->GetComponent<RectTransform>();
-        WalkInterface(*child, rt ? rt->ComputeFrame(frame) : frame, clipped, clip);
-    }
+    const auto& text = static_cast<const Text&>(graphic);
+    if (text.text.empty() || text.fontSize <= 0) return;
+    ScreenQuad quad;
+    frame.Corners(quad.corners);
+    quad.DeriveFromCorners();
+    if (quad.IsEmpty()) return;
+    TextItem item;
+    item.text = text.text;
+    item.color = color;
+    const Affine2& m = frame.toScreen;
+    item.fontSize = static_cast<float>(text.fontSize) * std::sqrt(m.c * m.c + m.d * m.d);
+    item.alignment = text.alignment;
+    item.rect = {quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x, quad.size.y};
+    item.angleDegrees = quad.angleDegrees;
+    item.wrap = text.wrap;
+    item.bold = text.bold;
+    item.clipped = clipped;
+    item.clip = clip;
+    texts.push_back(item);
+    commands.push_back({DrawKind::Text, static_cast<std::uint32_t>(texts.size() - 1)});
 }
 
 }  // namespace pawpath::platform

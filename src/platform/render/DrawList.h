@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/Camera.h"
 #include "platform/render/PixelRect.h"
 #include "platform/render/ScreenQuad.h"
 #include "platform/ui/TextAnchor.h"
@@ -17,7 +18,11 @@
 namespace pawpath::platform {
 
 class Scene;
+class Canvas;
 class GameObject;
+class Graphic;
+class Image;
+class Transform;
 struct InterfaceFrame;
 
 // Conventions for every record:
@@ -71,7 +76,16 @@ struct MeshItem {
 };
 
 // An interface image, already cut to its fill amount: quad and source cover
-// only the filled part.
+// only the filled part. A sliced image comes as up to nine records, corners
+// first row by row from the top, each with its own source and quad; `slice`
+// tells which part it is.
+enum class ImageSlice : std::uint8_t {
+    Whole,
+    TopLeft, Top, TopRight,
+    Left, Centre, Right,
+    BottomLeft, Bottom, BottomRight,
+};
+
 struct ImageItem {
     const Texture* texture = nullptr;  // null: a plain rectangle of `color`
     PixelRect source;                  // texture pixels of the shown part
@@ -79,6 +93,7 @@ struct ImageItem {
     ScreenQuad quad;
     Color color;
     bool clipped = false;              // draw only inside `clip` (a scroll area's viewport)
+    ImageSlice slice = ImageSlice::Whole;
     PixelRect clip;
 };
 
@@ -93,6 +108,7 @@ struct TextItem {
     PixelRect rect;
     float angleDegrees = 0.0f;
     bool wrap = true;
+    bool bold = false;
     bool clipped = false;
     PixelRect clip;
 };
@@ -111,7 +127,9 @@ public:
     // by sorting order (ties in creation order), then every canvas's
     // elements in hierarchy order (canvases by their sorting order). Hidden
     // objects and disabled renderers or graphics are skipped. Without a main
-    // camera there is no world part.
+    // camera there is no world part. A sprite whose object, picture and
+    // colour are as they were, seen by an unmoved camera, keeps the record
+    // made for it before; the same sorting orders keep the same drawing order.
     void Build(Scene& scene, Vector2 screenSize);
     // The same, at the scene's screen size.
     void Build(Scene& scene);
@@ -137,11 +155,34 @@ private:
         DrawKind kind;
         std::uint32_t index;
     };
+    // What a sprite's record was made from; equal inputs give an equal record.
+    struct SpriteInputs {
+        const Transform* transform = nullptr;
+        std::uint64_t worldVersion = 0;
+        std::uint64_t viewVersion = 0;
+        const Texture* texture = nullptr;
+        int textureWidth = 0, textureHeight = 0;
+        PixelRect rect;
+        Vector2 pivot;
+        float pixelsPerUnit = 0.0f;
+        Color color;
+        int sortingOrder = 0;
+        bool operator==(const SpriteInputs&) const = default;
+    };
+    struct SpriteSlot {
+        SpriteInputs inputs;
+        bool made = false;
+        bool emits = false;  // false: empty on screen
+        SpriteItem item;
+    };
     void Clear();
     void BuildWorld(Scene& scene);
     void BuildInterface(Scene& scene);
-    // `frame` is the object's own; children are laid out in it.
-    void WalkInterface(const GameObject& object, const InterfaceFrame& frame, bool clipped, PixelRect clip);
+    void AddGraphic(const Graphic& graphic, const InterfaceFrame& frame, bool clipped, const PixelRect& clip);
+    void AddImage(const Image& image, Color color, const InterfaceFrame& frame, bool clipped, const PixelRect& clip);
+    void AddSlicedImage(const Image& image, Color color, const InterfaceFrame& frame, bool clipped,
+                        const PixelRect& clip);
+    void PushImage(ImageItem& item);
 
     std::vector<DrawCommand> commands;
     std::vector<SpriteItem> sprites;
@@ -152,14 +193,16 @@ private:
     std::vector<int> meshIndices;
     std::vector<ImageItem> images;
     std::vector<TextItem> texts;
-    // Scratch kept between frames so that a steady scene allocates nothing.
+    // Kept between frames: a steady scene allocates nothing and remakes
+    // only what moved.
     std::vector<WorldEntry> world;
-    struct CanvasEntry {
-        int sortingOrder;
-        std::uint32_t sequence;
-        const GameObject* object;
-    };
-    std::vector<CanvasEntry> canvases;
+    std::vector<WorldEntry> lastWorld;      // last frame's entries before sorting
+    std::vector<DrawCommand> lastWorldOrder;
+    std::vector<const Canvas*> canvasOrder;
+    std::vector<SpriteSlot> spriteSlots;    // one per renderer of the scene, by its place in the scene's list
+    const Scene* slotsScene = nullptr;
+    Camera::Projection lastView;
+    std::uint64_t viewVersion = 0;
 };
 
 }  // namespace pawpath::platform

@@ -1,6 +1,7 @@
 #include "platform/render/PngCodec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 
@@ -26,6 +27,26 @@ struct ImageGuard {
     ImageGuard(const ImageGuard&) = delete;
     ImageGuard& operator=(const ImageGuard&) = delete;
 };
+
+// The signature and the header, up to the first pixel data.
+bool BeginRead(ImageGuard& png, std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+        SetError(error, "not a PNG file");
+        return false;
+    }
+    if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) {
+        SetError(error, png.image.message);
+        return false;
+    }
+    // A damaged or hostile header can claim any size; the game's largest
+    // sheet is a few thousand pixels a side.
+    if (png.image.width > PngCodec::kMaxSide || png.image.height > PngCodec::kMaxSide) {
+        SetError(error, "picture of " + std::to_string(png.image.width) + "x" + std::to_string(png.image.height) +
+                            " is larger than " + std::to_string(PngCodec::kMaxSide) + " a side");
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -56,22 +77,8 @@ std::vector<std::uint8_t> PngCodec::Encode(const PixelImage& image, std::string*
 }
 
 std::optional<PixelImage> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-        SetError(error, "not a PNG file");
-        return std::nullopt;
-    }
     ImageGuard png;
-    if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) {
-        SetError(error, png.image.message);
-        return std::nullopt;
-    }
-    // A damaged or hostile header can claim any size; the game's largest
-    // sheet is a few thousand pixels a side.
-    if (png.image.width > kMaxSide || png.image.height > kMaxSide) {
-        SetError(error, "picture of " + std::to_string(png.image.width) + "x" + std::to_string(png.image.height) +
-                            " is larger than " + std::to_string(kMaxSide) + " a side");
-        return std::nullopt;
-    }
+    if (!BeginRead(png, bytes, error)) return std::nullopt;
     png.image.format = PNG_FORMAT_RGBA;
     PixelImage image(static_cast<int>(png.image.width), static_cast<int>(png.image.height));
     if (!png_image_finish_read(&png.image, nullptr, image.Data(), 0, nullptr)) {
@@ -81,6 +88,42 @@ std::optional<PixelImage> PngCodec::Decode(std::span<const std::uint8_t> bytes, 
     // libpng only warns about some damage (a bad checksum of an ancillary
     // chunk, data after the end) and still gives pixels; those are fine.
     return image;
+}
+
+std::optional<PngCodec::Header> PngCodec::Inspect(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+        SetError(error, "not a PNG file");
+        return std::nullopt;
+    }
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    // Length, type, data, CRC-32 over type and data; the walk stops at IEND.
+    std::size_t at = 8;
+    bool ended = false;
+    while (!ended) {
+        if (bytes.size() - at < 12) {
+            SetError(error, "the file ends inside a chunk (truncated)");
+            return std::nullopt;
+        }
+        const std::uint32_t length = be32(at);
+        if (length > bytes.size() - at - 12) {
+            SetError(error, "the file ends inside a chunk (truncated)");
+            return std::nullopt;
+        }
+        const std::uint8_t* typeAndData = bytes.data() + at + 4;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), typeAndData, static_cast<uInt>(length + 4));
+        if (crc != be32(at + 8 + length)) {
+            SetError(error, "a chunk's checksum is wrong (damaged file)");
+            return std::nullopt;
+        }
+        ended = std::memcmp(typeAndData, "IEND", 4) == 0;
+        at += 12 + length;
+    }
+    ImageGuard png;
+    if (!BeginRead(png, bytes, error)) return std::nullopt;
+    return Header{static_cast<int>(png.image.width), static_cast<int>(png.image.height)};
 }
 
 std::optional<PixelImage> PngCodec::ReadFile(const std::string& path, std::string* error) {

@@ -20,6 +20,15 @@ public:
     // size is past what the game could ever load, with the reason in `error`.
     static std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+    // The size a PNG declares, after checking that every chunk is whole and
+    // its checksum right through to the end marker: a truncated or damaged
+    // file is refused here without decoding a single pixel.
+    struct Header {
+        int width = 0;
+        int height = 0;
+    };
+    static std::optional<Header> Inspect(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
     // Whole files: read and decoded, or encoded and written atomically (the
     // old file stays whole until the new one is complete).
     static std::optional<PixelImage> ReadFile(const std::string& path, std::string* error = nullptr);

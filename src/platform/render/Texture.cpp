@@ -1,6 +1,9 @@
 #include "platform/render/Texture.h"
 
 #include <atomic>
+#include <optional>
+
+#include "platform/render/PngCodec.h"
 
 namespace pawpath::platform {
 
@@ -19,14 +22,51 @@ Texture::Texture(std::shared_ptr<PixelImage> image)
 
 Texture::Texture(PixelImage image) : Texture(std::make_shared<PixelImage>(std::move(image))) {}
 
+Texture::Texture(std::vector<std::uint8_t> png, int width, int height)
+    : png(std::move(png)), pngWidth(width), pngHeight(height), id(nextTextureId.fetch_add(1)) {}
+
+std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    const std::optional<PngCodec::Header> header = PngCodec::Inspect(bytes, error);
+    if (!header) return nullptr;
+    return std::shared_ptr<Texture>(
+        new Texture(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), header->width, header->height));
+}
+
+const PixelImage& Texture::GetImage() const {
+    if (!image) {
+        ++decodes;
+        std::optional<PixelImage> decoded = PngCodec::Decode(png);
+        image = std::make_shared<PixelImage>(decoded ? std::move(*decoded) : PixelImage(pngWidth, pngHeight));
+    }
+    return *image;
+}
+
 PixelImage& Texture::EditImage() {
+    GetImage();
+    png.clear();
+    png.shrink_to_fit();
     ++version;
     return *image;
 }
 
 void Texture::SetImage(std::shared_ptr<PixelImage> replacement) {
     image = OrEmpty(std::move(replacement));
+    png.clear();
+    png.shrink_to_fit();
     ++version;
+}
+
+void Texture::MarkChanged() {
+    png.clear();
+    png.shrink_to_fit();
+    ++version;
+}
+
+void Texture::ReleaseDecodedPixels() const {
+    // A second decode means game code reads these pixels too (a burst cuts
+    // its pieces from the sheet): decoding once more each time would cost
+    // more than the memory saved.
+    if (!png.empty() && decodes == 1) image.reset();
 }
 
 }  // namespace pawpath::platform

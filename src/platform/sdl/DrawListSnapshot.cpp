@@ -62,14 +62,15 @@ bool Same(const MeshItem& a, const MeshItem& b) {
 
 bool Same(const ImageItem& a, const ImageItem& b) {
     return a.texture == b.texture && a.source == b.source && std::equal(a.uv, a.uv + 4, b.uv) && Same(a.quad, b.quad) &&
-           a.color == b.color && a.clipped == b.clipped && a.clip == b.clip;
+           a.color == b.color && a.clipped == b.clipped && a.slice == b.slice && a.clip == b.clip;
 }
 
 // The text's bytes are compared on their own: the view points into the
 // scene, and a text edited in place keeps its address.
 bool SameLayout(const TextItem& a, const TextItem& b) {
     return a.color == b.color && a.fontSize == b.fontSize && a.alignment == b.alignment && a.rect == b.rect &&
-           a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.clipped == b.clipped && a.clip == b.clip;
+           a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.bold == b.bold && a.clipped == b.clipped &&
+           a.clip == b.clip;
 }
 
 bool Same(int a, int b) { return a == b; }

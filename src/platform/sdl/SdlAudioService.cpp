@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "platform/services/ApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioSource.h"
+#include "platform/services/WaveHeader.h"
 
 namespace pawpath::platform {
 
@@ -17,19 +19,6 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms: short enough for a tap sound
-
-// The length of a WAV file without a mixer, so silent clips still last as
-// long as the real ones would; negative when the file is no WAV.
-double WavLength(const std::string& path) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return -1.0;
-    SDL_FreeWAV(buffer);
-    const int frameBytes = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (frameBytes <= 0 || spec.freq <= 0) return -1.0;
-    return static_cast<double>(length) / (static_cast<double>(frameBytes) * spec.freq);
-}
 
 }  // namespace
 
@@ -59,8 +48,12 @@ void SdlAudioService::OpenDevice() {
             return;
         }
     }
+    // SDL's dummy driver is silence itself: samples decoded for it would
+    // only take memory, and sources keep time by the clips' lengths anyway.
+    heard = driverName != "dummy";
+    if (!heard) app.Log("audio: nothing is heard through the dummy driver, sounds are not decoded");
     for (auto& clip : clips) {
-        if (!clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
+        if (heard && !clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
     }
     for (SdlAudioSource* source : sources) source->AttachChannel(AcquireChannel());
 }
@@ -90,15 +83,17 @@ bool SdlAudioService::Decode(SdlAudioClip& clip) {
 const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
     const std::string name = std::filesystem::path(wavPath).stem().string();
     if (const AudioClip* existing = FindClip(name)) return existing;
-    // The length comes from the file itself, so it is the same with or
-    // without a device, and a file that is no WAV is refused either way.
-    const double length = WavLength(wavPath);
-    if (length < 0.0) {
-        app.Log("audio: cannot read " + wavPath + ": " + SDL_GetError());
+    // The length comes from the file's header, so it is the same with or
+    // without a device and a file that is no WAV is refused either way; the
+    // samples are read only when the device opens, so they are never held
+    // twice (as read, and as the mixer needs them).
+    const std::optional<double> length = WaveHeader::Length(wavPath);
+    if (!length) {
+        app.Log("audio: cannot read " + wavPath + ": not a WAV file that can be read");
         return nullptr;
     }
-    clips.push_back(std::make_unique<SdlAudioClip>(name, length, wavPath));
-    if (open) Decode(*clips.back());
+    clips.push_back(std::make_unique<SdlAudioClip>(name, *length, wavPath));
+    if (open && heard) Decode(*clips.back());
     return clips.back().get();
 }
 

@@ -58,6 +58,7 @@ private:
     float listenerVolume = 1.0f;
     bool open = false;
     bool tried = false;
+    bool heard = false;  // a driver that plays the mix somewhere (not the dummy)
     std::string driverName;
 };
 

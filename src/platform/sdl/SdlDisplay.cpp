@@ -1,6 +1,11 @@
 #include "platform/sdl/SdlDisplay.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/services/ApplicationService.h"
 
@@ -12,10 +17,56 @@ namespace {
 // SDL cannot ask the display (Xvfb, offscreen).
 constexpr float kFallbackDpi = 96.0f;
 
+// SDL's software renderer draws into the window's surface. Left to itself
+// SDL backs that surface with a GL texture, which on a processor-run GL costs
+// four times the drawing; the window system's own image is the fast way.
+SDL_Renderer* MakeSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the machine shows any graphics device a GL driver could run on.
+// Without one GL can only run on the processor, and finding that out from GL
+// itself costs about as long and as much memory as the rest of the start.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists("/dev/nvidiactl", ec)) return true;
+    for (const fs::directory_entry& e : fs::directory_iterator("/dev/dri", ec)) {
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+// The GL renderer string of the renderer's context, or empty when the
+// renderer is not a GL one.
+std::string GlRendererString(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return {};
+    if (SDL_GL_GetCurrentContext() == nullptr) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+}
+
 }  // namespace
 
+bool SdlDisplay::IsSoftwareGl(const std::string& glRenderer) {
+    std::string lower = glRenderer;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"}) {
+        if (lower.find(name) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const std::string& title, int width, int height,
-                                                   ApplicationService& log) {
+                                                   ApplicationService& log, RendererChoice choice) {
     std::unique_ptr<SdlDisplay> d(new SdlDisplay());
     d->log = &log;
     // Scaled sprites and texts are smoothed; tile pictures are drawn at their own size anyway.
@@ -26,10 +77,32 @@ std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const std::string& title, int
         log.Log(std::string("display: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
-    d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (choice == RendererChoice::Auto && !HasGraphicsDevice()) {
+        log.Log("display: no graphics device (/dev/dri, /dev/nvidiactl), so GL would run on the processor; "
+                "the software renderer is faster, using it");
+        d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
+    } else if (choice != RendererChoice::Software) {
+        d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
+    if (d->renderer && choice == RendererChoice::Auto) {
+        // Measured on a machine without a GPU: a drawn frame of the full
+        // board costs about 18 ms of processor time on llvmpipe, 2.6 ms on
+        // SDL's software renderer.
+        const std::string gl = GlRendererString(d->renderer.get());
+        if (IsSoftwareGl(gl)) {
+            log.Log("display: GL runs on the processor (" + gl + "); the software renderer is faster, using it");
+            d->renderer.reset();
+            d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
+        } else if (!gl.empty()) {
+            log.Log("display: GL renderer " + gl + ", using it");
+        }
+    }
+    if (!d->renderer && choice == RendererChoice::Software) {
+        d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
+    }
     if (!d->renderer) {
         log.Log(std::string("display: no accelerated renderer (") + SDL_GetError() + "), using the software renderer");
-        d->renderer.reset(SDL_CreateRenderer(d->window.get(), -1, SDL_RENDERER_SOFTWARE));
+        d->renderer.reset(MakeSoftwareRenderer(d->window.get()));
     }
     if (!d->renderer) {
         log.Log(std::string("display: no renderer at all: ") + SDL_GetError());

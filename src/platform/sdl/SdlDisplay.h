@@ -15,10 +15,19 @@ namespace pawpath::platform {
 
 class ApplicationService;
 
+// Which of SDL's renderers draws into a window. Auto takes the GL one unless
+// GL itself is a software rasteriser (a machine without a GPU): SDL's own
+// software renderer draws the same frame many times faster on one thread.
+enum class RendererChoice { Auto, Software, Gl };
+
 class SdlDisplay {
 public:
     // Needs SDL's video subsystem; nothing (logged) when no window can be made.
-    static std::unique_ptr<SdlDisplay> OpenWindow(const std::string& title, int width, int height, ApplicationService& log);
+    static std::unique_ptr<SdlDisplay> OpenWindow(const std::string& title, int width, int height, ApplicationService& log,
+                                                  RendererChoice choice = RendererChoice::Auto);
+    // Names GL rasterisers that run on the processor (Mesa's llvmpipe,
+    // softpipe and swrast, and the like) from the GL renderer string.
+    static bool IsSoftwareGl(const std::string& glRenderer);
     // Needs no subsystem at all.
     static std::unique_ptr<SdlDisplay> OpenOffscreen(int width, int height, ApplicationService& log);
 

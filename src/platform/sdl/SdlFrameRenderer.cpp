@@ -10,6 +10,40 @@ namespace pawpath::platform {
 
 namespace {
 
+// SDL 2.26's software renderer crashes on a textured triangle a screen or so
+// across (a backdrop wider than the view); pieces this size are safe.
+constexpr float kSoftwareTriangleSpan = 256.0f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    m.color = {static_cast<Uint8>((a.color.r + b.color.r) / 2), static_cast<Uint8>((a.color.g + b.color.g) / 2),
+               static_cast<Uint8>((a.color.b + b.color.b) / 2), static_cast<Uint8>((a.color.a + b.color.a) / 2)};
+    return m;
+}
+
+// One triangle per call, cut into four at its edges' midpoints (same
+// winding) until it is small enough for the software rasteriser.
+void DrawSoftwareTriangle(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                          const SDL_Vertex& c, int depth) {
+    const float spanX = std::max({a.position.x, b.position.x, c.position.x}) -
+                        std::min({a.position.x, b.position.x, c.position.x});
+    const float spanY = std::max({a.position.y, b.position.y, c.position.y}) -
+                        std::min({a.position.y, b.position.y, c.position.y});
+    if ((spanX <= kSoftwareTriangleSpan && spanY <= kSoftwareTriangleSpan) || depth >= 8) {
+        const SDL_Vertex one[3] = {a, b, c};
+        SDL_RenderGeometry(renderer, texture, one, 3, nullptr, 0);
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    DrawSoftwareTriangle(renderer, texture, a, ab, ca, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ab, b, bc, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ca, bc, c, depth + 1);
+    DrawSoftwareTriangle(renderer, texture, ab, bc, ca, depth + 1);
+}
+
+
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -82,11 +116,17 @@ void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawL
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
-    for (const DrawCommand& c : list.Commands()) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawKind::Sprite:
             SetClip(false, {});
-            DrawSprite(list.Sprites()[c.index]);
+            if (software && !batchOnSoftware) {
+                DrawSprite(list.Sprites()[c.index]);
+            } else {
+                i = DrawSpriteRun(list, i) - 1;
+            }
             break;
         case DrawKind::Line:
             SetClip(false, {});
@@ -159,6 +199,31 @@ void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
 void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
     if (item.texture == nullptr) return;
     CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+}
+
+std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t first) {
+    const std::vector<DrawCommand>& commands = list.Commands();
+    const Texture* shared = list.Sprites()[commands[first].index].texture;
+    std::size_t end = first;
+    vertices.clear();
+    indices.clear();
+    for (; end < commands.size() && commands[end].kind == DrawKind::Sprite; ++end) {
+        const SpriteItem& item = list.Sprites()[commands[end].index];
+        if (item.texture != shared) break;
+        const SDL_Color c = ToSdl(item.color);
+        const int base = static_cast<int>(vertices.size());
+        for (int k = 0; k < 4; ++k) vertices.push_back(MakeVertex(item.quad.corners[k], c, item.uv[k]));
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    SDL_Texture* texture = shared != nullptr ? textures.Get(renderer, generation, *shared) : nullptr;
+    if (texture != nullptr) {
+        // Each sprite's tint rides on its corners; the texture's own must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+    return end;
 }
 
 void SdlFrameRenderer::DrawImage(const ImageItem& item) {
@@ -314,10 +379,9 @@ void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v,
     const int count = index != nullptr ? indexCount : vertexCount;
     for (int t = 0; t + 2 < count; t += 3) {
         if (index != nullptr) {
-            const int one[3] = {index[t], index[t + 1], index[t + 2]};
-            SDL_RenderGeometry(renderer, texture, v, vertexCount, one, 3);
+            DrawSoftwareTriangle(renderer, texture, v[index[t]], v[index[t + 1]], v[index[t + 2]], 0);
         } else {
-            SDL_RenderGeometry(renderer, texture, v + t, 3, nullptr, 0);
+            DrawSoftwareTriangle(renderer, texture, v[t], v[t + 1], v[t + 2], 0);
         }
     }
 }
@@ -332,7 +396,8 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
                        : horizontal == 1 ? SdlTextCache::Align::Center
                                          : SdlTextCache::Align::Right;
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(std::floor(item.rect.width))) : 0;
-    const SdlTextCache::Rendered* r = texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align);
+    const SdlTextCache::Rendered* r =
+        texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align, item.bold);
     if (r == nullptr) return;
 
     const float w = static_cast<float>(r->width);

@@ -23,6 +23,9 @@ public:
     void Draw(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list);
 
     SdlTextureCache& GetTextures() { return textures; }
+    // Sprites go as textured triangles in runs even on the software renderer,
+    // as on a GPU. For tests: the software renderer is the one they have.
+    bool batchOnSoftware = false;
     SdlTextCache& GetTexts() { return texts; }
 
     // Splits triangles whose texture coordinates leave [0, 1] into pieces
@@ -34,6 +37,10 @@ public:
 
 private:
     void DrawSprite(const SpriteItem& item);
+    // Sprites that follow one another in the list and share a texture go
+    // to the GPU as one call; returns the first command after the run. The
+    // software renderer blits instead: faster there, and right for quarter turns.
+    std::size_t DrawSpriteRun(const DrawList& list, std::size_t first);
     void DrawLine(const DrawList& list, const LineItem& item);
     void DrawMesh(const DrawList& list, const MeshItem& item);
     void DrawImage(const ImageItem& item);

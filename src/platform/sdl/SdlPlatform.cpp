@@ -156,7 +156,10 @@ bool SdlPlatform::Start() {
     if (s.config.headless) {
         s.display = SdlDisplay::OpenOffscreen(s.config.width, s.config.height, app);
     } else {
-        s.display = SdlDisplay::OpenWindow(s.config.title, s.config.width, s.config.height, app);
+        const RendererChoice choice = s.config.renderer == "software" ? RendererChoice::Software
+                                      : s.config.renderer == "gl"     ? RendererChoice::Gl
+                                                                      : RendererChoice::Auto;
+        s.display = SdlDisplay::OpenWindow(s.config.title, s.config.width, s.config.height, app, choice);
     }
     if (!s.display) return false;
     s.screen = std::make_unique<SdlScreenService>(*s.display);
@@ -240,7 +243,8 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
         scene.Step(dt);
         ++frames;
 
-        s.PresentFrame(scene);
+        // Offscreen nobody sees the frames: the screenshot at the end draws its own.
+        if (!headless) s.PresentFrame(scene);
         const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
         if (firstFrame) {
             firstFrame = false;

@@ -23,6 +23,7 @@ struct SdlPlatformConfig {
     int height = 720;
     std::string dataDir;        // empty: the user's data folder for the game
     std::string assetDir;       // generated art, sounds and font
+    std::string renderer = "auto";  // the window's: "auto", "software" or "gl"
     // When the program began, for the start-to-first-frame line in the log.
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
 };

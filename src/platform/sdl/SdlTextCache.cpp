@@ -13,6 +13,14 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// DejaVu, as Debian and our asset folder keep it, puts its bold face beside
+// the regular one with "-Bold" before the extension.
+std::string BoldBeside(const std::string& path) {
+    const std::string ext = ".ttf";
+    if (path.size() < ext.size() || path.compare(path.size() - ext.size(), ext.size(), ext) != 0) return path;
+    return path.substr(0, path.size() - ext.size()) + "-Bold" + ext;
+}
+
 }  // namespace
 
 std::size_t SdlTextCache::KeyHash::operator()(const KeyView& k) const {
@@ -22,36 +30,43 @@ std::size_t SdlTextCache::KeyHash::operator()(const KeyView& k) const {
     mix(k.rgb);
     mix(static_cast<std::size_t>(k.wrap));
     mix(static_cast<std::size_t>(k.align));
+    mix(k.bold ? 1u : 0u);
     return h;
 }
 
-SdlTextCache::SdlTextCache(std::string path) : fontPath(std::move(path)) {
+SdlTextCache::SdlTextCache(std::string path) : fontPath(std::move(path)), boldFontPath(BoldBeside(fontPath)) {
     if (TTF_WasInit() == 0) {
         if (TTF_Init() != 0) return;
         ownsTtf = true;
     }
     // Opening one size proves the file is a font before the first frame needs it.
-    usable = FontFor(16) != nullptr;
+    usable = FontFor(16, false) != nullptr;
 }
 
 SdlTextCache::~SdlTextCache() {
     entries.clear();
-    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    for (auto& [face, font] : fonts) TTF_CloseFont(font);
     fonts.clear();
     if (ownsTtf) TTF_Quit();
 }
 
-TTF_Font* SdlTextCache::FontFor(int pixelSize) {
-    auto it = fonts.find(pixelSize);
+TTF_Font* SdlTextCache::FontFor(int pixelSize, bool bold) {
+    // A title without its bold face still reads in the regular one.
+    if (bold && boldMissing) bold = false;
+    auto it = fonts.find({bold, pixelSize});
     if (it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(bold ? boldFontPath.c_str() : fontPath.c_str(), pixelSize);
+    if (font == nullptr && bold) {
+        boldMissing = true;
+        return FontFor(pixelSize, false);
+    }
     if (font == nullptr) return nullptr;
-    fonts.emplace(pixelSize, font);
+    fonts.emplace(std::pair{bold, pixelSize}, font);
     return font;
 }
 
 const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text,
-                                                int pixelSize, Color color, int wrapWidth, Align align) {
+                                                int pixelSize, Color color, int wrapWidth, Align align, bool bold) {
     if (rendererGeneration != generation) {
         Clear();
         generation = rendererGeneration;
@@ -60,13 +75,13 @@ const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rend
     const std::uint32_t rgb = (static_cast<std::uint32_t>(ToByte(color.r)) << 16) |
                               (static_cast<std::uint32_t>(ToByte(color.g)) << 8) | ToByte(color.b);
     wrapWidth = std::max(wrapWidth, 0);
-    const KeyView view{text, pixelSize, rgb, wrapWidth, static_cast<int>(align)};
+    const KeyView view{text, pixelSize, rgb, wrapWidth, static_cast<int>(align), bold};
     if (auto it = entries.find(view); it != entries.end()) {
         it->second.lastUsedFrame = frame;
         return &it->second.rendered;
     }
 
-    TTF_Font* font = FontFor(pixelSize);
+    TTF_Font* font = FontFor(pixelSize, bold);
     if (font == nullptr) return nullptr;
     TTF_SetFontWrappedAlign(font, align == Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -83,7 +98,7 @@ const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rend
     entry.rendered = {entry.texture.get(), surface->w, surface->h};
     entry.lastUsedFrame = frame;
     ++renders;
-    auto [it, inserted] = entries.emplace(Key{owned, pixelSize, rgb, wrapWidth, static_cast<int>(align)}, std::move(entry));
+    auto [it, inserted] = entries.emplace(Key{owned, pixelSize, rgb, wrapWidth, static_cast<int>(align), bold}, std::move(entry));
     (void)inserted;
     return &it->second.rendered;
 }

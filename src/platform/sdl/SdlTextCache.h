@@ -1,6 +1,6 @@
-// Rendered texts, kept as textures and keyed by content, size, colour and
-// layout, so a label that does not change is rasterised once. Alpha is left
-// out of the key and applied at draw time: a fading text reuses its texture.
+// Rendered texts, kept as textures and keyed by content, size, face, colour
+// and layout, so a label that does not change is rasterised once. Alpha is
+// left out of the key and applied at draw time: a fading text reuses its texture.
 #pragma once
 
 #include <SDL.h>
@@ -26,6 +26,7 @@ public:
     };
     enum class Align { Left, Center, Right };
 
+    // The bold face is looked for beside the regular one, as "<name>-Bold.ttf".
     explicit SdlTextCache(std::string fontPath);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -34,12 +35,14 @@ public:
     // False when the font cannot be opened; texts are then not drawn.
     bool IsUsable() const { return usable; }
     const std::string& GetFontPath() const { return fontPath; }
+    const std::string& GetBoldFontPath() const { return boldFontPath; }
 
     // The text drawn in `color` (alpha ignored) at `pixelSize`, broken at
     // `wrapWidth` pixels (0: only at line breaks) with its lines aligned by
-    // `align`. nullptr for empty text or when rendering fails.
+    // `align`, in the bold face when `bold` (the regular one when the bold
+    // file cannot be opened). nullptr for empty text or when rendering fails.
     const Rendered* Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text, int pixelSize,
-                        Color color, int wrapWidth, Align align);
+                        Color color, int wrapWidth, Align align, bool bold = false);
     // Once a frame, after drawing.
     void EndFrame();
     void Clear();
@@ -56,6 +59,7 @@ private:
         std::uint32_t rgb;
         int wrap;
         int align;
+        bool bold;
     };
     struct Key {
         std::string text;
@@ -63,22 +67,24 @@ private:
         std::uint32_t rgb;
         int wrap;
         int align;
+        bool bold;
     };
     // Lookups by view find an entry without copying the text.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(const KeyView& k) const;
-        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size, k.rgb, k.wrap, k.align}); }
+        std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size, k.rgb, k.wrap, k.align, k.bold}); }
     };
     struct KeyEqual {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.text, k.size, k.rgb, k.wrap, k.align}; }
+        static KeyView View(const Key& k) { return {k.text, k.size, k.rgb, k.wrap, k.align, k.bold}; }
         static const KeyView& View(const KeyView& k) { return k; }
         template <typename A, typename B>
         bool operator()(const A& a, const B& b) const {
             const KeyView& x = View(a);
             const KeyView& y = View(b);
-            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.align == y.align && x.text == y.text;
+            return x.size == y.size && x.rgb == y.rgb && x.wrap == y.wrap && x.align == y.align && x.bold == y.bold &&
+                   x.text == y.text;
         }
     };
     struct Entry {
@@ -86,12 +92,14 @@ private:
         Rendered rendered;
         std::uint64_t lastUsedFrame = 0;
     };
-    TTF_Font* FontFor(int pixelSize);
+    TTF_Font* FontFor(int pixelSize, bool bold);
 
     std::string fontPath;
+    std::string boldFontPath;
+    bool boldMissing = false;
     bool usable = false;
     bool ownsTtf = false;
-    std::map<int, TTF_Font*> fonts;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;  // by (bold, pixel size)
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
     int generation = -1;
     std::uint64_t frame = 0;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextureCache.h"
 
+#include <algorithm>
+
 namespace pawpath::platform {
 
 SDL_Texture* SdlTextureCache::Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture) {
@@ -40,14 +42,24 @@ bool SdlTextureCache::Upload(SDL_Renderer* renderer, const Texture& texture, Ent
         SDL_SetTextureScaleMode(entry.texture.get(),
                                 entry.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
-    scratch.resize(static_cast<std::size_t>(w) * h * 4);
-    if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, image.Data(), w * 4, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
-                          w * 4) != 0) {
-        return false;
+    // Converted a band of rows at a time: a whole-picture buffer would stay
+    // as large as the backdrop for the rest of the run.
+    const int bandRows = std::max(1, std::min(h, static_cast<int>(kScratchBytes / (static_cast<std::size_t>(w) * 4))));
+    scratch.resize(static_cast<std::size_t>(w) * bandRows * 4);
+    for (int y = 0; y < h; y += bandRows) {
+        const int rows = std::min(bandRows, h - y);
+        const std::uint8_t* from = image.Data() + static_cast<std::size_t>(y) * w * 4;
+        if (SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32, from, w * 4, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
+                              w * 4) != 0) {
+            return false;
+        }
+        const SDL_Rect band{0, y, w, rows};
+        if (SDL_UpdateTexture(entry.texture.get(), &band, scratch.data(), w * 4) != 0) return false;
     }
-    if (SDL_UpdateTexture(entry.texture.get(), nullptr, scratch.data(), w * 4) != 0) return false;
     entry.version = texture.Version();
     ++uploads;
+    // The renderer's copy is the one drawn from now on.
+    texture.ReleaseDecodedPixels();
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Frames a copy may go unused before it is dropped.
     static constexpr std::uint64_t kKeepFrames = 600;
+    // The most the conversion buffer holds: a band of rows, not a picture.
+    static constexpr std::size_t kScratchBytes = 256 * 1024;
 
 private:
     struct Entry {

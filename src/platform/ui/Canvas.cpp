@@ -6,7 +6,7 @@
 namespace pawpath::platform {
 
 float Canvas::GetScaleFactor(Vector2 screenSize) const {
-    const CanvasScaler* scaler = GetGameObject().GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = GetGameObject().GetParts().canvasScaler;
     return scaler ? scaler->GetScaleFactor(screenSize) : 1.0f;
 }
 

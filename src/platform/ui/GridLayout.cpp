@@ -10,7 +10,7 @@ namespace pawpath::platform {
 namespace {
 // Hidden children leave no gap, as in a hand-laid table that skips them.
 bool IsPlaced(const GameObject& child) {
-    return child.IsActiveSelf() && child.GetComponent<RectTransform>() != nullptr;
+    return child.IsActiveSelf() && child.GetParts().rectTransform != nullptr;
 }
 
 int CountPlaced(const GameObject& grid) {
@@ -31,7 +31,7 @@ float GridLayout::ContentHeight(int rows) const {
 }
 
 void GridLayout::Apply() {
-    RectTransform* self = GetGameObject().GetComponent<RectTransform>();
+    RectTransform* self = GetGameObject().GetParts().rectTransform;
     if (!self) return;
     const int columns = std::max(1, columnCount);
     const int placed = CountPlaced(GetGameObject());
@@ -50,7 +50,7 @@ void GridLayout::Apply() {
     int index = 0;
     for (GameObject* child : GetGameObject().GetChildren()) {
         if (!IsPlaced(*child)) continue;
-        RectTransform& rt = *child->GetComponent<RectTransform>();
+        RectTransform& rt = *child->GetParts().rectTransform;
         const int col = index % columns;
         const int row = index / columns;
         ++index;

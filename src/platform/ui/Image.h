@@ -1,6 +1,7 @@
 // An interface picture (or a plain coloured rectangle when it has no sprite),
 // stretched over its RectTransform. A filled image shows only part of itself,
-// as the timer bar does.
+// as the timer bar does; a sliced one keeps its sprite's corners at their own
+// size and stretches the edges and the centre, as panels and buttons need.
 #pragma once
 
 #include "platform/ui/Graphic.h"
@@ -10,7 +11,7 @@ namespace pawpath::platform {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical };
 
     Image() : Graphic(Kind::Image) {}

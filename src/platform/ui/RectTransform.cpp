@@ -42,13 +42,13 @@ InterfaceFrame FrameOfObject(const GameObject& object, Vector2 screenSize, bool&
     InterfaceFrame frame = object.GetParent() ? FrameOfObject(*object.GetParent(), screenSize, parentUnderCanvas)
                                               : InterfaceFrame::Screen(screenSize, 1.0f);
     if (!parentUnderCanvas) {
-        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (const Canvas* canvas = object.GetParts().canvas) {
             underCanvas = true;
             return canvas->GetRootFrame(screenSize);
         }
     }
     underCanvas = parentUnderCanvas;
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) frame = rt->ComputeFrame(frame);
+    if (const RectTransform* rt = object.GetParts().rectTransform) frame = rt->ComputeFrame(frame);
     return frame;
 }
 }  // namespace

@@ -33,7 +33,7 @@ void ScrollArea::Drag(Vector2 screen) {
 }
 
 void ScrollArea::ClampContent() {
-    const RectTransform* viewport = GetGameObject().GetComponent<RectTransform>();
+    const RectTransform* viewport = GetGameObject().GetParts().rectTransform;
     if (!content || !viewport) return;
     const Vector2 screenSize = GetScreenSize(GetScene());
     const Rect view = RectTransform::FrameOf(GetGameObject(), screenSize).rect;

@@ -19,6 +19,7 @@ public:
     int fontSize = 14;  // interface units; the canvas scale turns it into pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;   // break lines at the rectangle's width
+    bool bold = false;  // titles and numbers: the font's bold face
 };
 
 }  // namespace pawpath::platform

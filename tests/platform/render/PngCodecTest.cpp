@@ -8,6 +8,7 @@
 
 #include "platform/headless/HeadlessImageService.h"
 #include "platform/render/PngCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/headless/TempFolder.h"
 
 using namespace pawpath::platform;
@@ -138,7 +139,17 @@ TEST(PngCodec, RefusesDamagedFiles) {
         std::string error;
         EXPECT_FALSE(PngCodec::Decode(bad[i], &error).has_value()) << i;
         EXPECT_FALSE(error.empty()) << i;
+        // A texture that decodes later must refuse the same files now,
+        // without decoding.
+        std::string inspected;
+        EXPECT_FALSE(PngCodec::Inspect(bad[i], &inspected).has_value()) << i;
+        EXPECT_FALSE(inspected.empty()) << i;
+        EXPECT_EQ(Texture::FromPng(bad[i]), nullptr) << i;
     }
+    const std::optional<PngCodec::Header> header = PngCodec::Inspect(good);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->width, 16);
+    EXPECT_EQ(header->height, 16);
     // A header that claims a picture too large to hold is refused before any
     // pixel is allocated.
     std::vector<std::uint8_t> huge = PngCodec::Encode(PixelImage(2, 2, Color::White()));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 #include "platform/render/Camera.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngCodec.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -163,6 +166,31 @@ TEST(SdlFrameRendererTest, RepeatingTextureTilesInsteadOfStretchingItsEdge) {
     EXPECT_TRUE(Near(frame, 72, 72, kBlue));
     EXPECT_TRUE(Near(frame, 57, 72, kYellow));
     EXPECT_TRUE(Near(frame, 27, 57, kRed));
+}
+
+TEST(SdlFrameRendererTest, TexturedMeshLargerThanTheScreenIsDrawnWhole) {
+    // SDL's software rasteriser crashed on textured triangles about a
+    // thousand pixels across; such a mesh now arrives in small pieces.
+    Offscreen screen(720, 1280);
+    Scene scene;
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    cam.AddComponent<Camera>().orthographicSize = 5.0f;
+    GameObject& object = scene.CreateObject("Mesh");
+    object.transform.localScale = {3.0f, 3.0f, 1.0f};
+    auto& mr = object.AddComponent<MeshRenderer>();
+    mr.mesh = SquareMesh(0, 3.0f);
+    mr.material = std::make_shared<Material>();
+    mr.material->mainTexture = QuarterTexture(64);
+    mr.material->mainTexture->wrapMode = WrapMode::Repeat;
+
+    const PixelImage frame = screen.Draw(scene);
+    // 128 pixels a unit: the square reaches far past every edge; each copy
+    // of the picture is 768 pixels, centred on the screen's middle corner.
+    EXPECT_TRUE(Near(frame, 300, 600, kRed));
+    EXPECT_TRUE(Near(frame, 420, 600, kGreen));
+    EXPECT_TRUE(Near(frame, 420, 700, kBlue));
+    EXPECT_TRUE(Near(frame, 300, 700, kYellow));
 }
 
 TEST(SdlFrameRendererTest, SplitForRepeatKeepsEveryPieceInsideOneCopy) {
@@ -372,6 +400,32 @@ TEST(SdlFrameRendererTest, ATurnedOffscreenSurfaceGetsFreshCopiesOfEveryTexture)
     EXPECT_EQ(screen.renderer->GetTexts().Count(), 1u);
 }
 
+// Pictures read from files are held once: as the renderer's copy, not also
+// as decoded pixels; a new renderer decodes them again from the file.
+TEST(SdlFrameRendererTest, PicturesFromFilesAreHeldOnlyAsTheRenderersCopy) {
+    Offscreen screen(100, 60);
+    Scene scene;
+    AddCamera(scene).orthographicSize = 3.0f;
+    const std::shared_ptr<Texture> file = Texture::FromPng(PngCodec::Encode(QuarterTexture(20)->GetImage()));
+    ASSERT_NE(file, nullptr);
+    file->filterMode = FilterMode::Point;
+    scene.CreateObject("Sprite").AddComponent<SpriteRenderer>().sprite = Sprite::Whole(file, 10.0f);
+
+    PixelImage frame = screen.Draw(scene);
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 25, kRed));
+    EXPECT_TRUE(Near(frame, 55, 35, kBlue));
+    frame = screen.Draw(scene);  // the copy is reused, nothing decoded
+    EXPECT_FALSE(file->HoldsPixels());
+    EXPECT_TRUE(Near(frame, 45, 35, kYellow));
+
+    screen.display->Resize(60, 100);
+    frame = screen.Draw(scene);
+    EXPECT_TRUE(Near(frame, 25, 45, kRed));
+    EXPECT_TRUE(Near(frame, 35, 55, kBlue));
+    EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 2u);
+}
+
 TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
     Offscreen screen(200, 100);
     Scene scene;
@@ -388,6 +442,110 @@ TEST(SdlFrameRendererTest, TextsUnusedForAWhileAreDropped) {
     const std::size_t kept = screen.renderer->GetTexts().Count();
     EXPECT_GE(kept, 1u);
     EXPECT_LE(kept, 1u + SdlTextCache::kKeepFrames / 60 + 1);
+}
+
+
+// Sprites of one texture in a row go as one batch of triangles on a GPU: the
+// batch shows each its own tint and part of the picture, and one of another
+// texture between them keeps its place in the order.
+TEST(SpriteBatch, DrawsWhatTheBlitsDraw) {
+    Scene scene;
+    AddCamera(scene);
+    const auto quarters = QuarterTexture(20);
+    const auto plain = std::make_shared<Texture>(PixelImage(20, 20, Color::White()));
+    auto add = [&](Vector3 at, const std::shared_ptr<Texture>& texture, Color tint, int order) {
+        GameObject& o = scene.CreateObject("sprite");
+        o.transform.localPosition = at;
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = Sprite(texture, {0, 0, 20, 20}, {0.5f, 0.5f}, 10.0f);  // 2 x 2 units: 20 pixels
+        r.color = tint;
+        r.sortingOrder = order;
+    };
+    add({-2, 2, 0}, quarters, Color::White(), 0);
+    add({2, 2, 0}, quarters, {1, 1, 1, 0.5f}, 0);
+    add({-1.5f, 1.5f, 0}, plain, kBlue, 1);  // over the first, under the next
+    add({-1, 1, 0}, quarters, kGreen, 2);
+    add({2, -2, 0}, quarters, kRed, 2);
+
+    Offscreen blits(100, 100);
+    const PixelImage expected = blits.Draw(scene);
+    Offscreen batches(100, 100);
+    batches.renderer->batchOnSoftware = true;
+    const PixelImage got = batches.Draw(scene);
+    ASSERT_EQ(got.Width(), expected.Width());
+    int worst = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            worst = std::max(worst, testing::ChannelDistance(got.GetPixel(x, y), expected.GetPixel(x, y)));
+        }
+    }
+    // Edges may round to the next pixel; any wrong tint or part shows far above this.
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            wrong += testing::ChannelDistance(got.GetPixel(x, y), expected.GetPixel(x, y)) > 24 ? 1 : 0;
+        }
+    }
+    EXPECT_LE(wrong, 80) << "worst channel difference " << worst;
+    EXPECT_TRUE(Near(got, 35, 45, Color{kGreen.r * kYellow.r, kGreen.g * kYellow.g, kGreen.b * kYellow.b, 1}, 24))
+        << "the tinted sprite over the blue one, its lower-left quarter";
+}
+
+}  // namespace
+}  // namespace pawpath::platform
+
+namespace pawpath::platform {
+namespace {
+
+int InkPixels(const PixelImage& frame) {
+    int count = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) count += testing::ChannelDistance(frame.GetPixel(x, y), kBackground) > 60;
+    }
+    return count;
+}
+
+TEST(SdlFrameRendererTest, BoldTextsUseTheBoldFaceAndAreCachedApart) {
+    Offscreen screen(300, 100);
+    Scene scene;
+    AddCamera(scene);
+    GameObject& canvas = AddCanvas(scene);
+    GameObject& label = scene.CreateObject("Label", &canvas);
+    label.AddComponent<RectTransform>().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = "Cấp độ 150";
+    text.fontSize = 24;
+    text.wrap = false;
+    text.color = Color::White();
+
+    const PixelImage regular = screen.Draw(scene);
+    text.bold = true;
+    const PixelImage bold = screen.Draw(scene);
+    const InkBox r = FindInk(regular), b = FindInk(bold);
+    // The bold face is wider and heavier than the regular one at one size.
+    EXPECT_GT(b.maxX - b.minX, r.maxX - r.minX + 5);
+    EXPECT_GT(InkPixels(bold), InkPixels(regular) * 5 / 4);
+    text.bold = false;
+    screen.Draw(scene);
+    EXPECT_EQ(screen.renderer->GetTexts().RenderCount(), 2u);
+}
+
+TEST(SdlFrameRendererTest, ABoldTextWithoutItsFaceFallsBackToTheRegularOne) {
+    Offscreen screen(300, 100);
+    const std::string folder = ::testing::TempDir() + "/pawpath-font-alone";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(testing::kTestFont, folder + "/Solo.ttf", std::filesystem::copy_options::overwrite_existing);
+    SdlTextCache texts(folder + "/Solo.ttf");
+    ASSERT_TRUE(texts.IsUsable());
+    EXPECT_EQ(texts.GetBoldFontPath(), folder + "/Solo-Bold.ttf");
+    SDL_Renderer* renderer = screen.display->GetRenderer();
+    const int generation = screen.display->GetRendererGeneration();
+    const auto* plain = texts.Get(renderer, generation, "Thắng", 24, Color::White(), 0, SdlTextCache::Align::Left);
+    const auto* bold = texts.Get(renderer, generation, "Thắng", 24, Color::White(), 0, SdlTextCache::Align::Left, true);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->width, plain->width);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

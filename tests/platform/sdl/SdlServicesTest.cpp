@@ -1,6 +1,6 @@
 // The SDL services: which addresses may be opened, the system language, PNG
-// round trips, sound on the dummy driver (deferred device, one channel per
-// source, the listener volume) and orientation requests on the offscreen screen.
+// round trips, sound on the disk driver into /dev/null (deferred device, one
+// channel per source, the listener volume) and on the dummy one and orientation requests on the offscreen screen.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -90,7 +90,10 @@ protected:
     void SetUp() override {
         SDL_SetMainReady();
         SDL_Init(0);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // The disk driver mixes in real time like a sound card; its output
+        // is of no interest here. Over any driver the environment names.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         WriteTone(folder.Path() + "/tone.wav", 0.3);
     }
     void TearDown() override { SDL_Quit(); }
@@ -112,7 +115,7 @@ TEST_F(SdlAudioServiceTest, ClipsKeepTheirLengthBeforeAndAfterTheDeviceOpens) {
 
     audio->OpenDevice();
     ASSERT_TRUE(audio->IsOpen());
-    EXPECT_EQ(audio->GetDriverName(), "dummy");
+    EXPECT_EQ(audio->GetDriverName(), "disk");
     EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
     const AudioClip* later = audio->LoadClip(folder.Path() + "/tone.wav");
     EXPECT_EQ(later, clip);
@@ -141,7 +144,7 @@ TEST_F(SdlAudioServiceTest, EverySourceHasItsOwnChannelAndItsSoundEnds) {
     EXPECT_FALSE(second->IsPlaying());
     EXPECT_TRUE(early->IsPlaying());  // stopping one voice leaves the other
 
-    // The dummy driver mixes in real time: the 0.3 s tone is over within a second or two.
+    // The driver mixes in real time: the 0.3 s tone is over within a second or two.
     const Uint64 start = SDL_GetTicks64();
     while (early->IsPlaying() && SDL_GetTicks64() - start < 3000) SDL_Delay(20);
     EXPECT_FALSE(early->IsPlaying());
@@ -190,6 +193,31 @@ TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
     EXPECT_TRUE(audio->IsOpen());
     EXPECT_EQ(audio->GetDriverName(), "dummy");
     EXPECT_TRUE(log.HasLogged("audio: no sound device"));
+}
+
+TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    auto audio = std::make_unique<SdlAudioService>(log);
+    const AudioClip* early = audio->LoadClip(folder.Path() + "/tone.wav");
+    audio->OpenDevice();
+    ASSERT_EQ(audio->GetDriverName(), "dummy");
+    WriteTone(folder.Path() + "/late.wav", 0.3);
+    const AudioClip* late = audio->LoadClip(folder.Path() + "/late.wav");
+    ASSERT_NE(late, nullptr);
+    for (const AudioClip* clip : {early, late}) {
+        EXPECT_EQ(static_cast<const SdlAudioClip*>(clip)->GetChunk(), nullptr);
+        EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
+    }
+
+    auto voice = audio->CreateSource();
+    ASSERT_GE(static_cast<SdlAudioSource&>(*voice).GetChannel(), 0);
+    voice->SetClip(late);
+    voice->Play();
+    EXPECT_TRUE(voice->IsPlaying());
+    const Uint64 start = SDL_GetTicks64();
+    while (voice->IsPlaying() && SDL_GetTicks64() - start < 3000) SDL_Delay(20);
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_GE(SDL_GetTicks64() - start, 250u);  // not over before the clip's length
 }
 
 struct OrientationCase {
