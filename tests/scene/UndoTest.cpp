@@ -19,6 +19,8 @@
 #include "rules/TypeAction.h"
 #include "support/BoardInvariant.h"
 #include "support/DeadlockedBoard.h"
+#include "platform/headless/MemoryPreferenceStore.h"
+#include "support/FlowGame.h"
 #include "support/GameTestScene.h"
 
 using namespace pawpath;
@@ -318,4 +320,27 @@ TEST(Undo, KeysPressTheButton) {
         s.h.StepFrame();
         EXPECT_EQ(s.Rules().undoHistory.Size(), steps - 1) << key;
     }
+}
+
+TEST(Undo, ASavedGameKeepsNoHistory) {
+    platform::MemoryPreferenceStore store;
+    {
+        FlowGame g(store);
+        g.PressLevel(1);
+        TypeAction& rules = *g.game.typeAction;
+        ASSERT_TRUE(rules.CheckIsAvailable());
+        const Vec2 a = *rules.HINT_POS0, b = *rules.HINT_POS1;
+        rules.Select(a);
+        rules.Check(b);
+        g.h->StepSeconds(0.3);
+        g.h->StepFrames(120);
+        ASSERT_TRUE(rules.CanUndo());
+        g.game.inGameScript->ExitClick();
+        g.game.inGameScript->AskExitOK();
+    }
+    FlowGame next(store);
+    ASSERT_TRUE(next.Logged("level 1 started")) << "the saved level is continued";
+    EXPECT_TRUE(next.game.typeAction->undoHistory.IsEmpty());
+    EXPECT_FALSE(next.game.undoButton->Press());
+    EXPECT_EQ(next.game.inGameScript->GetFindInt(), 2) << "the refused undo cost no hint";
 }
