@@ -151,6 +151,12 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
 
     // The HUD's undo button, left of the hint button it may pay with.
     platform::Button& undo = parts.Press(hud, "Undo", "round_purple", kPurple, {1, 1}, {-375, -42}, {72, 75}, {});
+    // A tall screen has no room beside the level plate: the button goes
+    // under the hint button there.
+    auto& undoPlace = undo.GetGameObject().AddComponent<ShapePlace>();
+    undoPlace.wideAnchor = undoPlace.tallAnchor = {1, 1};
+    undoPlace.widePosition = {-375, -42};
+    undoPlace.tallPosition = {-290, -125};
     extras.undoButton = &undo.GetGameObject().AddComponent<UndoButton>();
     UndoButton* undoScript = extras.undoButton;
     undo.AddListener([undoScript] { undoScript->Press(); });

@@ -13,6 +13,7 @@
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/headless/MemoryPreferenceStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "support/FlowGame.h"
@@ -105,6 +106,36 @@ TEST(RelaxedMode, TheSwitchAndItsKeyAreKeptAcrossARestart) {
     FlowGame next(store);
     EXPECT_TRUE(RelaxedMode::IsOn());
     EXPECT_EQ(next.game.relaxedMode->label->text, "Relaxed: on");
+}
+
+bool Overlap(const platform::PixelRect& a, const platform::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(RelaxedMode, TheSwitchAndTheStatisticsButtonClearTheTitleOnWideAndTallScreens) {
+    platform::MemoryPreferenceStore store;
+    FlowGame g(store);
+    const platform::GameObject* title = g.h->scene.Find("Title");
+    const platform::GameObject* stats = g.h->scene.Find("OpenStatistics");
+    ASSERT_TRUE(title && stats);
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        g.h->screen.SetSize(w, h);
+        g.h->StepFrame();
+        const auto rectOf = [](const platform::GameObject& o) {
+            return o.GetComponent<platform::RectTransform>()->GetScreenRect();
+        };
+        const platform::PixelRect titleRect = rectOf(*title), relaxedRect = rectOf(g.game.relaxedMode->GetGameObject()),
+                                  statsRect = rectOf(*stats);
+        EXPECT_FALSE(Overlap(relaxedRect, titleRect));
+        EXPECT_FALSE(Overlap(statsRect, titleRect));
+        EXPECT_FALSE(Overlap(relaxedRect, statsRect));
+        for (const platform::PixelRect& r : {relaxedRect, statsRect}) {
+            EXPECT_GE(r.x, 0.0f);
+            EXPECT_LE(r.x + r.width, static_cast<float>(w));
+            EXPECT_GE(r.y, 0.0f);
+        }
+    }
 }
 
 }  // namespace
