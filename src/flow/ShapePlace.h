@@ -14,8 +14,7 @@ public:
     platform::Vector2 tallAnchor{0.5f, 0.5f};
     platform::Vector2 tallPosition;
 
-    void OnEnable() override { Fit(); }
-    // The screen may turn while the element shows.
+    // Checked every frame: the screen may turn while the element shows.
     void Update() override { Fit(); }
     void Fit();
 
