@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "flow/CameraPos.h"
+#include "flow/InGameScript.h"
 #include "flow/MainObjControl.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/DrawList.h"
@@ -33,19 +33,17 @@ struct TurnScene {
     platform::DrawList list;
 };
 
-void TurnToFirstFrameDrawn(benchmark::State& state) {
+void OrientationButtonToFirstFrameDrawn(benchmark::State& state) {
     TurnScene t;
-    CameraPos& fitter = *t.game.holder->camScript;
-    bool landscape = true;
     for (auto _ : state) {
-        landscape = !landscape;
-        fitter.TurnTo(landscape);
+        // The orientation button's own action, as a press runs it.
+        t.game.inGameScript->RotationGame();
         t.h.StepFrame();
         t.list.Build(t.h.scene);
         benchmark::DoNotOptimize(t.list.Sprites().data());
     }
 }
-BENCHMARK(TurnToFirstFrameDrawn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OrientationButtonToFirstFrameDrawn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FrameAtRest(benchmark::State& state, bool bannerUp) {
     TurnScene t;

@@ -44,7 +44,7 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input disk_audio bad_input flow_window tools)
+set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio bad_input flow_window tools player_road)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t}
@@ -57,9 +57,9 @@ if(NOT PAWPATH_SANITIZE)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/memcheck.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/memcheck)
   set_tests_properties(app.memcheck PROPERTIES TIMEOUT 300)
 endif()
-# Two tests start their own X server; keep them apart so a slow machine is
+# The tests that start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
-set_tests_properties(app.window_input app.disk_audio app.flow_window PROPERTIES RESOURCE_LOCK xvfb)
+set_tests_properties(app.window_input app.window_turn app.disk_audio app.flow_window app.player_road PROPERTIES RESOURCE_LOCK xvfb)
 
 # The software frame benchmark lives out of bench/'s glob because it needs the
 # backend, which bench/CMakeLists.txt does not link.

@@ -5,9 +5,12 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
+#include "flow/InGameScript.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenSize.h"
+#include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
 #include "scene/GameScene.h"
 
@@ -17,6 +20,17 @@ namespace {
 
 std::string Name(const Vec2& cell) { return std::to_string(cell.R) + "," + std::to_string(cell.C); }
 
+std::string Point(platform::Vector2 p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); }
+
+// The turn button of the HUD's layout on screen, if the HUD has one.
+const platform::GameObject* TurnButton(const InGameScript& hud) {
+    if (hud.portraitPanel && hud.portraitPanel->IsActiveSelf()) {
+        const platform::GameObject* row = hud.portraitPanel->FindChild("Buttons");
+        return row ? row->FindChild("Rotate") : nullptr;
+    }
+    return hud.landscapePanel ? hud.landscapePanel->FindChild("Rotate") : nullptr;
+}
+
 }  // namespace
 
 void CellPointLog::Update() {
@@ -24,18 +38,39 @@ void CellPointLog::Update() {
     platform::ApplicationService* app = scene.services.application;
     if (!game || !app) return;
     const platform::Vector2 screen = platform::GetScreenSize(scene);
-    if (loggedFor != screen) {
+    const TypeAction& rules = *game->typeAction;
+    // A fingerprint of which kind stands live in each cell (FNV-1a).
+    std::uint64_t board = 1469598103934665603ull;
+    int live = 0;
+    for (int r = 1; r <= rules.row - 2; ++r) {
+        for (int c = 1; c <= rules.col - 2; ++c) {
+            const Tile* tile = game->cubeCreater->listTileScript(r, c);
+            const bool shown = tile && rules.map(r, c);
+            live += shown ? 1 : 0;
+            board = (board ^ static_cast<std::uint64_t>(shown ? tile->index + 1 : 0)) * 1099511628211ull;
+        }
+    }
+    if (loggedFor != screen || loggedBoard != board) {
         loggedFor = screen;
-        const TypeAction& rules = *game->typeAction;
+        loggedBoard = board;
+        app->Log("board: " + std::to_string(live) + " tiles");
         for (int r = 1; r <= rules.row - 2; ++r) {
             for (int c = 1; c <= rules.col - 2; ++c) {
                 const Tile* tile = game->cubeCreater->listTileScript(r, c);
                 if (!tile || !rules.map(r, c)) continue;
                 const platform::Vector2 p = game->CellToScreen(Vec2(r, c));
-                app->Log("cell " + Name(Vec2(r, c)) + " kind " +
-                         std::to_string(tile->index) + " at " + std::to_string(std::lround(p.x)) + "," +
-                         std::to_string(std::lround(p.y)));
+                app->Log("cell " + Name(Vec2(r, c)) + " kind " + std::to_string(tile->index) + " at " + Point(p));
             }
+        }
+    }
+    // Followed every frame: the HUD's grid may place the button a frame
+    // after the layout changed.
+    if (const platform::GameObject* button = game->inGameScript ? TurnButton(*game->inGameScript) : nullptr) {
+        const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
+        const platform::Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        if (turnButtonAt != centre) {
+            turnButtonAt = centre;
+            app->Log("turn button at " + Point(centre));
         }
     }
     const std::optional<Vec2> now = game->typeAction->pos1;

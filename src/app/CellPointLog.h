@@ -1,8 +1,10 @@
 // The program's --log-cells aid for scripts that drive a real window: where
-// each cell shows on the screen, which cell is selected and where a hint
-// shows, as log lines, so a script can click a tile and see the game take it.
+// each cell shows on the screen, which cell is selected, where a hint shows
+// and where the HUD's turn button is, as log lines, so a script can click a
+// tile or turn the game and see the game take it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "board/Vec2.h"
@@ -20,10 +22,14 @@ public:
     void Update() override;
 
 private:
-    // Logged again whenever the screen changes size, since every point moves.
+    // The board again whenever the screen changes size, since every point
+    // moves, and whenever the tiles the player sees change: a new level, a
+    // removal, a slide or a reshuffle.
     std::optional<platform::Vector2> loggedFor;
+    std::uint64_t loggedBoard = 0;
     std::optional<Vec2> selected;
     std::optional<Vec2> hinted;
+    std::optional<platform::Vector2> turnButtonAt;
 };
 
 }  // namespace pawpath

@@ -112,10 +112,12 @@ const Option kOptions[] = {
          o.language = v;
          return std::string();
      }},
-    {"--log-cells", nullptr, "log where each cell shows on the screen and which\ncell is selected (for scripts that click tiles)",
+    {"--log-cells", nullptr, "log where each cell and the turn button show on the\nscreen and which cell is selected (for scripts that click)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
+    {"--portrait", nullptr, "turn the game to portrait once it has started, as the\nHUD's orientation button (or the O key) does",
+     [](ProgramOptions& o, const std::string&) { o.portrait = true; return std::string(); }},
     {"--renderer", "R", "the window's renderer: auto (GL, unless GL runs on the\nprocessor), software or gl (default auto)",
      [](ProgramOptions& o, const std::string& v) {
          if (v != "auto" && v != "software" && v != "gl") return "--renderer wants auto, software or gl, not '" + v + "'";
@@ -202,8 +204,9 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "  --tool NAME ...      run an artwork tool or the board solver instead of the\n"
            "                       game; '--tool help' lists them\n"
            "\n"
-           "Keys: H asks for a hint, U or Ctrl+Z undoes, R switches relaxed mode\n"
-           "on the level select screen, Escape is the back key.\n"
+           "Keys: H asks for a hint, U or Ctrl+Z undoes, O turns the game between\n"
+           "landscape and portrait, F11 switches the window to fullscreen and back,\n"
+           "R switches relaxed mode on the level select screen, Escape is the back key.\n"
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start or a\n"
            "screenshot could not be written, 2 for a command line it did not\n"

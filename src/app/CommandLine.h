@@ -23,6 +23,7 @@ struct ProgramOptions {
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
     bool noAds = false;                   // an ad network that never fills
+    bool portrait = false;                // turn to portrait once the game has started
     std::string renderer = "auto";        // the window's renderer: auto, software or gl
     bool showHelp = false;
     bool showVersion = false;

@@ -20,6 +20,7 @@
 #include "scene/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "scene/HintShortcut.h"
+#include "scene/TurnShortcut.h"
 #include "flow/InGameScript.h"
 
 #ifndef PAWPATH_VERSION
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
             pawpath::GameScene::Build(scene, assets, tuning, options.levelGiven ? options.level : 0);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
         shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
+        auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
+        turn.game = &game;
+        turn.portraitAtStart = options.portrait;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
         if (options.levelGiven) services.application->Log("game: level " + std::to_string(options.level));
         platform.Run(scene, options.seconds);

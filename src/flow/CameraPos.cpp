@@ -14,6 +14,7 @@
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenService.h"
 #include "platform/services/ScreenSize.h"
+#include "platform/ui/Canvas.h"
 #include "services/AdsController.h"
 
 namespace pawpath {
@@ -72,11 +73,11 @@ void CameraPos::Refit() {
     for (const auto& listener : onFitted) listener();
 }
 
-bool CameraPos::IsScreenPortrait() const {
-    if (const platform::ScreenService* screen = GetScene().services.screen) {
+bool CameraPos::IsScreenPortrait(platform::Scene& scene) {
+    if (const platform::ScreenService* screen = scene.services.screen) {
         return screen->GetOrientation() == ScreenOrientation::Portrait;
     }
-    const platform::Vector2 size = platform::GetScreenSize(GetScene());
+    const platform::Vector2 size = platform::GetScreenSize(scene);
     return size.y > size.x;
 }
 
@@ -141,14 +142,27 @@ void CameraPos::FixScreen() {
     camPsize = camLSize * static_cast<float>(landscape.width) / static_cast<float>(landscape.height);
     portraitMoves = f > 1.67f;
 
-    KeepBoardInView(landScapeRotation, landscape, camLPos, camLSize);
+    KeepBoardInView(landScapeRotation, BelowHud(landscape, hudHeightLandscape), camLPos, camLSize);
     Vector3 portraitPosition = portraitMoves ? camPPos : camLPos;
     const Vector3 before = portraitPosition;
-    KeepBoardInView(portraitRotation, portrait, portraitPosition, camPsize);
+    KeepBoardInView(portraitRotation, BelowHud(portrait, hudHeightPortrait), portraitPosition, camPsize);
     if (!(portraitPosition == before)) {
         camPPos = portraitPosition;
         portraitMoves = true;
     }
+}
+
+CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, float hudHeight) const {
+    if (!hudCanvas || hudHeight <= 0.0f) return shape;
+    // The HUD hangs from the screen's top edge, not from the safe area's.
+    const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const float bottom = hudHeight * hudCanvas->GetScaleFactor(size);
+    PixelRect& safe = shape.safeArea;
+    if (bottom > safe.y) {
+        safe.height = std::max(0.0f, safe.height - (bottom - safe.y));
+        safe.y = bottom;
+    }
+    return shape;
 }
 
 void CameraPos::KeepBoardInView(const Vector3& rotation, const ScreenShape& shape, Vector3& position,
@@ -196,6 +210,9 @@ void CameraPos::KeepBoardInView(const Vector3& rotation, const ScreenShape& shap
 
 void CameraPos::RotationPhone(bool landscape) {
     isLandscape = landscape;
+    // Before the first fit there is no placement to put the camera in; the
+    // fit applies the one asked for.
+    if (!fitted) return;
     platform::Transform& t = GetTransform();
     if (landscape) {
         t.localEulerAngles = landScapeRotation;
@@ -228,13 +245,15 @@ platform::Routine CameraPos::StartFixScreenPortrait() {
         screen->RequestOrientation(ScreenOrientation::LandscapeLeft);
     }
     co_await platform::WaitForSeconds{1.0};
-    // Fit the landscape shape, not the portrait one a slow turn still shows.
+    // Fit the shape asked for, not the one a slow turn still shows. The
+    // player may have pressed the orientation button meanwhile: the turn
+    // asked for last is the one to wait for.
     const double deadline = GetTime().unscaledTime + kTurnPatienceSeconds;
-    while (IsScreenPortrait() && GetTime().unscaledTime < deadline) co_await platform::NextFrame{};
-    if (IsScreenPortrait()) Log("camera: the screen stayed in portrait; fitting it as it is");
+    while (IsScreenPortrait() == isLandscape && GetTime().unscaledTime < deadline) co_await platform::NextFrame{};
+    if (IsScreenPortrait() == isLandscape) Log("camera: the screen has not turned; fitting it as it is");
     if (AdsController* ads = AdsController::Instance()) ads->OnChangeRotation();
     fitted = true;
-    isLandscape = true;
+    awaitingTurn = false;
     Refit();
 }
 

@@ -14,6 +14,8 @@
 
 namespace pawpath::platform {
 class Camera;
+class Canvas;
+class Scene;
 }  // namespace pawpath::platform
 
 namespace pawpath {
@@ -31,6 +33,12 @@ public:
     // The world area (x, y: lower-left corner) that must stay inside the
     // screen's safe area whatever its shape: the board. Empty: no such rule.
     platform::Rect keepInView;
+    // The interface band along the top of the screen that the board keeps
+    // clear of, in interface units of `hudCanvas`: one height per placement,
+    // for the HUD is laid out differently in each.
+    const platform::Canvas* hudCanvas = nullptr;
+    float hudHeightLandscape = 0.0f;
+    float hudHeightPortrait = 0.0f;
 
     // Heard after every fit, so that what is placed against the view (the
     // backdrop, the timer bar) follows a resize or a turn.
@@ -53,8 +61,10 @@ public:
     // other orientation, places the camera, turns the tile pictures, and
     // tells the ads 0.5 s later so they are rebuilt for the new shape.
     void TurnTo(bool isLandscape);
-    // The screen is shown in portrait (as the switch reads it).
-    bool IsScreenPortrait() const;
+    // The screen is shown in portrait (as the switch reads it): its
+    // orientation, or its shape where the platform has no screen service.
+    static bool IsScreenPortrait(platform::Scene& scene);
+    bool IsScreenPortrait() const { return IsScreenPortrait(GetScene()); }
     bool IsLandscapePlacement() const { return isLandscape; }
 
     // Read by tests and by the timer's placement.
@@ -76,6 +86,9 @@ private:
     platform::Routine StartFixScreenPortrait();
     platform::Routine StartChangeRotationDelay(float delayTime);
     ScreenShape ReadScreen() const;
+    // `shape` with its safe area cut to the part below a HUD band of
+    // `hudHeight` interface units.
+    ScreenShape BelowHud(ScreenShape shape, float hudHeight) const;
     // The fit, then the placement in use again, then the listeners.
     void Refit();
     void Log(const std::string& line) const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/CuberCreater.h"
+#include "flow/CameraPos.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -20,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -43,6 +45,7 @@ void InGameScript::Reset(bool isLoadFromSave) {
     findInt = isLoadFromSave ? Settings::GetHelp() : Settings::kHintsPerLevel;
     ShowFindCount();
     Show(findButton1, true);
+    Show(findButton2, true);
     SetActive(true);
     CheckCloseAskPanel();
 }
@@ -59,7 +62,11 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    if (findText1) findText1->text = RelaxedMode::IsOn() ? std::string("\u221E") : std::to_string(findInt);
+    // Relaxed play has no count to show.
+    const std::string shown = RelaxedMode::IsOn() ? std::string("\u221E") : std::to_string(findInt);
+    for (platform::Text* count : {findText1, findText2}) {
+        if (count) count->text = shown;
+    }
 }
 
 bool InGameScript::SpendHint() {
@@ -82,6 +89,18 @@ void InGameScript::Find() {
 void InGameScript::Pause() {
     if (!MainState::allowButton) return;
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
+}
+
+void InGameScript::RotationGame() {
+    MainObjControl* holder = MainObjControl::Instant();
+    CameraPos* camera = holder ? holder->camScript : nullptr;
+    const bool toLandscape = CameraPos::IsScreenPortrait(GetScene());
+    Show(landscapePanel, toLandscape);
+    Show(portraitPanel, !toLandscape);
+    if (camera) camera->TurnTo(toLandscape);
+    if (glg) glg->spacing.x = toLandscape ? 62.5f : 50.0f;
+    if (auto* app = GetScene().services.application) app->Log("RotationGame");
+    PlayClick();
 }
 
 void InGameScript::New() {

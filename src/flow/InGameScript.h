@@ -1,6 +1,7 @@
 // The in-game HUD's working parts: the hint count and its button, the pause
-// button, the level line, and the two questions (a new game, and quitting
-// with the game saved for the next start).
+// button, the level line, the two questions (a new game, and quitting with
+// the game saved for the next start), and the switch between its landscape
+// and portrait layouts.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace pawpath::platform {
 class GameObject;
+class GridLayout;
 class RectTransform;
 class Text;
 }  // namespace pawpath::platform
@@ -20,10 +22,16 @@ class InGameScript : public platform::Component {
 public:
     platform::RectTransform* rec = nullptr;
     platform::GameObject* askPanel = nullptr;  // the new-game question
+    platform::GameObject* landscapePanel = nullptr;
+    platform::GameObject* portraitPanel = nullptr;
     platform::GameObject* askQuit = nullptr;   // the quit question
+    // The hint button and its count, one copy in each layout, always written together.
     platform::GameObject* findButton1 = nullptr;
+    platform::GameObject* findButton2 = nullptr;
     platform::Text* findText1 = nullptr;
+    platform::Text* findText2 = nullptr;
     platform::Text* levelText = nullptr;
+    platform::GridLayout* glg = nullptr;  // the HUD's button grid; wider gaps in landscape
 
     // Ready for a level: hints (the saved count when continuing), HUD
     // shown, questions closed.
@@ -43,6 +51,11 @@ public:
     void ShowFindCount();
     // The pause button.
     void Pause();
+
+    // The orientation button, in every state: the other layout, the screen
+    // and the camera turned, the tile pictures turned with them, and the
+    // ads rebuilt for the new shape half a second later.
+    void RotationGame();
 
     void New();
     void Cancel();

@@ -58,6 +58,10 @@ public:
     platform::Button* GetLevelButton(int index) const;
     bool IsLevelOpen(int index) const;
 
+    // Places the buttons in rows for the screen's current shape; again
+    // whenever the screen changes shape under the open table.
+    void LayOut();
+
 private:
     struct LevelButton {
         platform::GameObject* object = nullptr;
@@ -68,8 +72,6 @@ private:
     };
 
     platform::Routine StartAfterPress(int index);
-    // Places the buttons in rows for the screen's current shape.
-    void LayOut();
 
     std::vector<LevelButton> levelButtons;
 };

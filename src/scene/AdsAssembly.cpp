@@ -7,12 +7,15 @@
 #include "flow/BgScale.h"
 #include "flow/CameraPos.h"
 #include "flow/MainObjControl.h"
+#include "flow/SelectLevelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/ads/LocalAdService.h"
+#include "platform/ui/Canvas.h"
 #include "scene/GameAssets.h"
+#include "scene/GameInterface.h"
 #include "scene/GameScene.h"
 #include "services/AdsController.h"
 
@@ -84,11 +87,19 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     fitter.fixCamTop = fixCamTop;
     fitter.fixCamLeft = fixCamLeft;
     fitter.keepInView = BoardArea(*game.cubeCreater);
+    if (platform::GameObject* canvas = scene.Find("Canvas")) {
+        fitter.hudCanvas = canvas->GetComponent<platform::Canvas>();
+        fitter.hudHeightLandscape = GameInterface::hudHeightLandscape;
+        fitter.hudHeightPortrait = GameInterface::hudHeightPortrait;
+    }
     if (platform::GameObject* backdrop = scene.Find("Backdrop")) {
         BgScale& scaler = backdrop->AddComponent<BgScale>();
         scaler.cam = game.camera;
         fitter.onFitted.push_back([&scaler] { scaler.Fit(); });
     }
+    // The level table is laid out for the screen's shape: a turn or a resize
+    // under the open table lays it out again.
+    if (SelectLevelScript* table = game.selectLevelScript) fitter.onFitted.push_back([table] { table->LayOut(); });
     if (game.holder) game.holder->camScript = &fitter;
 
     platform::GameObject& adsObject = scene.CreateObject("AdsController");

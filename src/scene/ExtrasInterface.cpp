@@ -149,25 +149,28 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     relaxedPlace.tallPosition = {150, -130};
     extras.relaxedMode = &relaxed;
 
-    // The HUD's undo button, left of the hint button it may pay with.
-    platform::Button& undo = parts.Press(hud, "Undo", "round_purple", kPurple, {1, 1}, {-375, -42}, {72, 75}, {});
-    // A tall screen has no room beside the level plate: the button goes
-    // under the hint button there.
-    auto& undoPlace = undo.GetGameObject().AddComponent<ShapePlace>();
-    undoPlace.wideAnchor = undoPlace.tallAnchor = {1, 1};
-    undoPlace.widePosition = {-375, -42};
-    undoPlace.tallPosition = {-290, -125};
-    extras.undoButton = &undo.GetGameObject().AddComponent<UndoButton>();
+    // The HUD's undo button, one in each of its layouts: left of the hint
+    // button it may pay with in landscape, at the free end of the top line in
+    // portrait. The keys live on the HUD itself, which every layout shares.
+    extras.undoButton = &hud.AddComponent<UndoButton>();
     UndoButton* undoScript = extras.undoButton;
-    undo.AddListener([undoScript] { undoScript->Press(); });
-    GameObject& undoIcon = scene.CreateObject("Icon", &undo.GetGameObject());
-    parts.Rect(undoIcon, {0.5f, 0.5f}, {0, 3}, {46, 46});
-    if (assets.Ui("icon_undo").IsValid()) {
-        parts.Art(undoIcon, "icon_undo", Color::White()).raycastTarget = false;
-    } else {
-        // The stand-in art has no icons: an arrow from the font says the same.
-        parts.Label(undoIcon, "\u21B6", 40, Color::White(), TextAnchor::MiddleCenter).wrap = false;
-    }
+    const auto undoButton = [&](GameObject* layout, Vector2 position) {
+        if (!layout) return;
+        platform::Button& undo =
+            parts.Press(*layout, "Undo", "round_purple", kPurple, {1, 1}, position, {72, 75}, [undoScript] {
+                undoScript->Press();
+            });
+        GameObject& icon = scene.CreateObject("Icon", &undo.GetGameObject());
+        parts.Rect(icon, {0.5f, 0.5f}, {0, 3}, {46, 46});
+        if (assets.Ui("icon_undo").IsValid()) {
+            parts.Art(icon, "icon_undo", Color::White()).raycastTarget = false;
+        } else {
+            // The stand-in art has no icons: an arrow from the font says the same.
+            parts.Label(icon, "\u21B6", 40, Color::White(), TextAnchor::MiddleCenter).wrap = false;
+        }
+    };
+    undoButton(game.inGameScript->landscapePanel, {-465, -42});
+    undoButton(game.inGameScript->portraitPanel, {-60, -42});
 
     // The statistics panel over the level select screen.
     GameObject& cover = parts.Cover(canvas, "Statistics");

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -167,7 +168,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     ui.inGameScript->rec = hud.GetComponent<RectTransform>();
 
     GameObject& timerFrame = scene.CreateObject("TimerBar", &hud);
-    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {360, 34});
+    auto& frameRect = kit.Place(timerFrame, {0.0f, 1.0f}, {0, -38}, {300, 34});
     frameRect.pivot = {0.0f, 0.5f};
     kit.Picture(timerFrame, "timer_frame", Color{0.1f, 0.1f, 0.15f, 0.9f}).raycastTarget = false;
     GameObject& timerFill = scene.CreateObject("Fill", &timerFrame);
@@ -183,29 +184,68 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     barPos.cam = &camera;
     barPos.moveIn = tuning.timerBarMoveIn;
 
+    // The plate sits beside the timer rather than in the middle, so the two
+    // fit across a tall phone held upright (some 620 units) as they do
+    // across a landscape screen.
     GameObject& plate = scene.CreateObject("LevelPlate", &hud);
-    kit.Place(plate, {0.5f, 1.0f}, {0, -38}, {300, 56});
+    kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {260, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
 
+    // The round buttons, one set in each layout: along the top edge at the
+    // right in landscape, in a row of their own under the timer in portrait.
     InGameScript* hudScript = ui.inGameScript;
-    platform::Button& hint = kit.IconButton(hud, "Hint", "green", kGreen, "icon_hint", {1.0f, 1.0f}, {-290, -42},
-                                            [hudScript] { hudScript->Find(); });
-    ui.inGameScript->findButton1 = &hint.GetGameObject();
-    GameObject& badge = scene.CreateObject("Count", &hint.GetGameObject());
-    kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
-    kit.Picture(badge, "plate", kRed).raycastTarget = false;
-    ui.inGameScript->findText1 = &kit.Label(badge, "2", 20);
-    kit.IconButton(hud, "Pause", "blue", kBlue, "icon_pause", {1.0f, 1.0f}, {-205, -42},
-                   [hudScript] { hudScript->Pause(); });
-    kit.IconButton(hud, "NewGame", "orange", kOrange, "icon_new_game", {1.0f, 1.0f}, {-120, -42},
-                   [hudScript] { hudScript->New(); });
-    kit.IconButton(hud, "Exit", "red", kRed, "icon_exit", {1.0f, 1.0f}, {-40, -42},
-                   [hudScript] { hudScript->ExitClick(); });
+    struct HintCopy {
+        GameObject* button;
+        Text* count;
+    };
+    const auto buttons = [&](GameObject& parent, float step) {
+        const Vector2 corner{1.0f, 1.0f};
+        float x = -40.0f - 4.0f * step;
+        const auto next = [&] {
+            const Vector2 at{x, -42.0f};
+            x += step;
+            return at;
+        };
+        platform::Button& hint =
+            kit.IconButton(parent, "Hint", "green", kGreen, "icon_hint", corner, next(), [hudScript] { hudScript->Find(); });
+        GameObject& badge = scene.CreateObject("Count", &hint.GetGameObject());
+        kit.Place(badge, {1.0f, 1.0f}, {-8, -8}, {30, 30});
+        kit.Picture(badge, "plate", kRed).raycastTarget = false;
+        const HintCopy copy{&hint.GetGameObject(), &kit.Label(badge, "2", 20)};
+        kit.IconButton(parent, "Pause", "blue", kBlue, "icon_pause", corner, next(), [hudScript] { hudScript->Pause(); });
+        kit.IconButton(parent, "NewGame", "orange", kOrange, "icon_new_game", corner, next(),
+                       [hudScript] { hudScript->New(); });
+        kit.IconButton(parent, "Rotate", "blue", kBlue, "icon_rotate", corner, next(),
+                       [hudScript] { hudScript->RotationGame(); });
+        kit.IconButton(parent, "Exit", "red", kRed, "icon_exit", corner, next(), [hudScript] { hudScript->ExitClick(); });
+        return copy;
+    };
+    GameObject& landscape = scene.CreateObject("Landscape", &hud);
+    landscape.AddComponent<RectTransform>().Stretch();
+    const HintCopy landscapeHint = buttons(landscape, 85.0f);
+    GameObject& portrait = scene.CreateObject("Portrait", &hud);
+    portrait.AddComponent<RectTransform>().Stretch();
+    GameObject& row = scene.CreateObject("Buttons", &portrait);
+    kit.Place(row, {0.5f, 1.0f}, {0, -128}, {700, 80});
+    auto& grid = row.AddComponent<platform::GridLayout>();
+    grid.cellSize = {72, 75};
+    grid.spacing = {50.0f, 0.0f};
+    grid.columnCount = 5;
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    const HintCopy portraitHint = buttons(row, 0.0f);
+    portrait.SetActive(false);
+    ui.inGameScript->landscapePanel = &landscape;
+    ui.inGameScript->portraitPanel = &portrait;
+    ui.inGameScript->glg = &grid;
+    ui.inGameScript->findButton1 = landscapeHint.button;
+    ui.inGameScript->findText1 = landscapeHint.count;
+    ui.inGameScript->findButton2 = portraitHint.button;
+    ui.inGameScript->findText2 = portraitHint.count;
 
     // Blockers: invisible, over the HUD's buttons and the board, while paused.
     GameObject& blockerTop = scene.CreateObject("BlockTop", &canvasObject);
-    kit.Place(blockerTop, {1.0f, 1.0f}, {-165, -42}, {340, 90});
+    kit.Place(blockerTop, {1.0f, 1.0f}, {-210, -42}, {430, 90});
     blockerTop.AddComponent<Image>().color = Color{0, 0, 0, 0};
     GameObject& blockerBoard = scene.CreateObject("BlockBoard", &canvasObject);
     blockerBoard.AddComponent<RectTransform>().Stretch();

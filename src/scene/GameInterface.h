@@ -29,6 +29,11 @@ struct GameInterface {
     SelectLevelScript* selectLevelScript = nullptr;
     bar* barScript = nullptr;
 
+    // How far down from the screen's top edge the HUD reaches in each
+    // layout, in interface units: the board is kept below it.
+    static constexpr float hudHeightLandscape = 84.0f;
+    static constexpr float hudHeightPortrait = 170.0f;
+
     // Every screen starts hidden but the HUD; the first frame's start-up
     // decides what shows.
     static GameInterface Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,

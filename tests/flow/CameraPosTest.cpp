@@ -3,6 +3,7 @@
 // inside the window and its safe area on screens of every shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,16 @@
 #include "board/Tile.h"
 #include "flow/BgScale.h"
 #include "flow/CameraPos.h"
+#include "flow/InGameScript.h"
 #include "flow/MainObjControl.h"
+#include "flow/SelectLevelScript.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
 #include "scene/AdsAssembly.h"
 #include "scene/GameAssetLoader.h"
@@ -221,54 +227,6 @@ TEST(CameraFit, TurnWaitsForTheNewShapeThenRefitsOnce) {
     EXPECT_FLOAT_EQ(s.game.camera->orthographicSize, 5.0f * 1280.0f / 720.0f);
 }
 
-TEST(CameraFit, TurningTwiceRestoresCameraAndPicturesAndLeavesTilesOnTheirCells) {
-    GameTestScene s;
-    s.StartLevel(1);
-    // A pair in the middle of row 1 goes, and its neighbours begin to slide.
-    s.LoadBoard(WithCells(FullBoard(), {{{1, 3}, 'a'}, {{1, 4}, 'a'}}));
-    s.TapPair({1, 3}, {1, 4});
-    s.h.StepFrames(20);
-    CameraPos& fitter = *s.game.holder->camScript;
-    const platform::Transform& view = s.game.camera->GetTransform();
-    const Vector3 position = view.localPosition;
-    const float size = s.game.camera->orthographicSize;
-
-    fitter.TurnTo(false);
-    s.h.StepFrame();
-    EXPECT_EQ(s.h.screen.GetWidth(), 720);
-    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 90));
-    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 90));
-    fitter.TurnTo(true);
-    s.h.StepFrame();
-    EXPECT_EQ(s.h.screen.GetWidth(), 1280);
-    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 0));
-    EXPECT_EQ(view.localPosition, position);
-    EXPECT_EQ(s.game.camera->orthographicSize, size);
-    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 0));
-
-    s.StepUntilStill();
-    for (int r = 1; r <= 16; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            const Tile& t = *s.Board().listTileScript(r, c);
-            if (!t.GetGameObject().IsActiveInHierarchy()) continue;
-            const platform::Vector2 cell = s.Board().listPos(t.row, t.col);
-            EXPECT_EQ(t.GetTransform().localPosition, Vector3(cell, 0.0f)) << Vec2(r, c).Print();
-        }
-    }
-}
-
-TEST(CameraFit, TheAdsHearOfATurnHalfASecondLater) {
-    GameTestScene s;
-    auto* ads = dynamic_cast<platform::LocalAdService*>(s.h.scene.services.ads);
-    ASSERT_NE(ads, nullptr);
-    const int loads = ads->GetCounters().loads;
-    s.game.holder->camScript->TurnTo(false);
-    s.h.StepSeconds(0.45);
-    EXPECT_EQ(ads->GetCounters().loads, loads);
-    s.h.StepSeconds(0.1);
-    EXPECT_EQ(ads->GetCounters().loads, loads + 2);
-}
-
 namespace {
 
 struct Screen {
@@ -278,10 +236,10 @@ struct Screen {
 };
 
 // Every card on screen, by the draw list the renderer gets.
-void ExpectBoardInside(GameTestScene& s, const platform::PixelRect& area) {
+void ExpectBoardInside(platform::HeadlessHarness& h, const platform::PixelRect& area) {
     platform::DrawList list;
-    list.Build(s.h.scene);
-    const platform::PixelRect cardRect = s.TileAt({1, 1}).myRender->sprite.rect;
+    list.Build(h.scene);
+    const platform::PixelRect cardRect = MainObjControl::Instant()->cubeCreater->listTileScript(1, 1)->myRender->sprite.rect;
     int cards = 0;
     for (const platform::SpriteItem& item : list.Sprites()) {
         if (!(item.source == cardRect)) continue;
@@ -297,6 +255,131 @@ void ExpectBoardInside(GameTestScene& s, const platform::PixelRect& area) {
 
 }  // namespace
 
+namespace {
+
+// The safe area below the HUD's lowest control, after checking that every
+// control of the HUD's shown layout lies whole inside the window.
+platform::PixelRect BelowTheHud(GameTestScene& s) {
+    const InGameScript& hud = *s.game.inGameScript;
+    std::vector<const platform::GameObject*> pieces = {s.h.scene.Find("LevelPlate"), s.h.scene.Find("TimerBar")};
+    const platform::GameObject* panel = hud.portraitPanel->IsActiveSelf() ? hud.portraitPanel->FindChild("Buttons")
+                                                                          : hud.landscapePanel;
+    for (const platform::GameObject* button : panel->GetChildren()) pieces.push_back(button);
+    const float w = static_cast<float>(s.h.screen.GetWidth());
+    const float h = static_cast<float>(s.h.screen.GetHeight());
+    float bottom = 0.0f;
+    for (const platform::GameObject* piece : pieces) {
+        const platform::PixelRect r = piece->GetComponent<platform::RectTransform>()->GetScreenRect();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f)
+            << piece->name << " at " << r.x << ", " << r.y << " size " << r.width << " x " << r.height;
+        bottom = std::max(bottom, r.y + r.height);
+    }
+    platform::PixelRect area = s.h.screen.GetSafeArea();
+    if (bottom > area.y) {
+        area.height -= bottom - area.y;
+        area.y = bottom;
+    }
+    return area;
+}
+
+// A click on the orientation button of the HUD's layout on screen, through
+// the real input.
+void PressTurn(GameTestScene& s) {
+    const InGameScript& hud = *s.game.inGameScript;
+    const bool portrait = hud.portraitPanel->IsActiveSelf();
+    const platform::GameObject* button =
+        portrait ? hud.portraitPanel->FindChild("Buttons")->FindChild("Rotate") : hud.landscapePanel->FindChild("Rotate");
+    ASSERT_NE(button, nullptr);
+    const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
+    s.h.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& line) {
+    int n = 0;
+    for (const std::string& l : lines) n += l == line;
+    return n;
+}
+
+}  // namespace
+
+TEST(Orientation, TheButtonTurnsEverythingAndASecondPressRestoresItWithTilesOnTheirCells) {
+    GameTestScene s;
+    s.StartLevel(2);  // its tiles slide along the row toward column 1
+    // A pair in the middle of row 1 goes, and its neighbours begin to slide.
+    s.LoadBoard(WithCells(FullBoard(), {{{1, 3}, 'a'}, {{1, 4}, 'a'}}));
+    s.TapPair({1, 3}, {1, 4});
+    s.h.StepFrames(3);
+    ASSERT_FALSE(s.Rules().IsAllTileStop()) << "the turn is meant to come in the middle of a slide";
+    const InGameScript& hud = *s.game.inGameScript;
+    const platform::Transform& view = s.game.camera->GetTransform();
+    const Vector3 position = view.localPosition;
+    const float size = s.game.camera->orthographicSize;
+    s.ClearSounds();
+
+    PressTurn(s);
+    s.h.StepFrame();
+    EXPECT_EQ(s.h.screen.GetRequests().back(), ScreenOrientation::Portrait);
+    EXPECT_EQ(s.h.screen.GetWidth(), 720);
+    EXPECT_FALSE(hud.landscapePanel->IsActiveSelf());
+    EXPECT_TRUE(hud.portraitPanel->IsActiveSelf());
+    EXPECT_EQ(hud.glg->spacing.x, 50.0f);
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_EQ(Count(s.h.application.GetLogLines(), "RotationGame"), 1);
+    EXPECT_EQ(s.Sounds(), std::vector<std::string>{"click"});
+
+    PressTurn(s);
+    s.h.StepFrame();
+    EXPECT_EQ(s.h.screen.GetRequests().back(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(s.h.screen.GetWidth(), 1280);
+    EXPECT_TRUE(hud.landscapePanel->IsActiveSelf());
+    EXPECT_FALSE(hud.portraitPanel->IsActiveSelf());
+    EXPECT_EQ(hud.glg->spacing.x, 62.5f);
+    EXPECT_EQ(hud.glg->spacing.y, 0.0f);
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_EQ(view.localPosition, position);
+    EXPECT_EQ(s.game.camera->orthographicSize, size);
+    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_EQ(Count(s.h.application.GetLogLines(), "RotationGame"), 2);
+
+    s.StepUntilStill();
+    for (int r = 1; r <= 16; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            const Tile& t = *s.Board().listTileScript(r, c);
+            if (!t.GetGameObject().IsActiveInHierarchy()) continue;
+            const platform::Vector2 cell = s.Board().listPos(t.row, t.col);
+            EXPECT_EQ(t.GetTransform().localPosition, Vector3(cell, 0.0f)) << Vec2(r, c).Print();
+        }
+    }
+}
+
+TEST(Orientation, TheAdsAreRebuiltHalfASecondAfterThePress) {
+    GameTestScene s;
+    auto* ads = dynamic_cast<platform::LocalAdService*>(s.h.scene.services.ads);
+    ASSERT_NE(ads, nullptr);
+    s.StartLevel(1);
+    const int loads = ads->GetCounters().loads;
+    PressTurn(s);
+    s.h.StepSeconds(0.45);
+    EXPECT_EQ(ads->GetCounters().loads, loads);
+    s.h.StepSeconds(0.1);
+    EXPECT_EQ(ads->GetCounters().loads, loads + 2);
+    EXPECT_EQ(AdsController::Instance()->GetBannerSize().width, 720) << "the banner is sized for the portrait screen";
+}
+
+TEST(Orientation, APressWhileAPortraitStartWaitsIsTheTurnThatCounts) {
+    PortraitStart s(false);
+    // The start has asked for landscape; the player wants portrait at once.
+    s.game.inGameScript->RotationGame();
+    s.h.StepSeconds(1.1);
+    ASSERT_EQ(s.fitter->GetFitCount(), 1);
+    EXPECT_EQ(s.h.screen.GetWidth(), 720);
+    EXPECT_EQ(s.game.camera->GetTransform().localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_TRUE(s.game.inGameScript->portraitPanel->IsActiveSelf());
+    ExpectBoardInside(s.h, s.h.screen.GetSafeArea());
+}
+
+
 TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
     const std::vector<Screen> screens = {
         {480, 320, {}},      {1280, 720, {}},  {1024, 768, {}},  {2400, 1080, {}}, {3840, 2160, {}},
@@ -307,17 +390,20 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
     };
     for (const Screen& sc : screens) {
         for (const bool portrait : {false, true}) {
+            // Turned, a 5:1 strip would be a 1:5 one: no screen is that tall.
+            if (portrait && sc.width > 4 * sc.height) continue;
             SCOPED_TRACE(std::to_string(sc.width) + "x" + std::to_string(sc.height) + (portrait ? " portrait" : ""));
             GameTestScene s;
             s.h.screen.SetSize(sc.width, sc.height);
             if (sc.safe.width > 0) s.h.screen.SetSafeArea(sc.safe);
             s.h.StepFrame();
             if (portrait) {
-                s.game.holder->camScript->TurnTo(false);
+                s.game.inGameScript->RotationGame();
                 s.h.StepFrame();
             }
-            platform::PixelRect area = s.h.screen.GetSafeArea();
-            ExpectBoardInside(s, area);
+            s.StartLevel(1);
+            s.h.StepFrame();
+            ExpectBoardInside(s.h, BelowTheHud(s));
         }
     }
     // A window dragged into portrait shape while the game is in landscape.
@@ -327,6 +413,22 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
         s.h.screen.SetSize(sc.width, sc.height);
         if (sc.safe.width > 0) s.h.screen.SetSafeArea(sc.safe);
         s.h.StepFrame();
-        ExpectBoardInside(s, s.h.screen.GetSafeArea());
+        ExpectBoardInside(s.h, s.h.screen.GetSafeArea());
+    }
+}
+
+TEST(Orientation, TheOpenLevelTableIsLaidOutAgainForTheTurnedScreen) {
+    GameTestScene s;  // the level select is up
+    s.game.inGameScript->RotationGame();
+    s.h.StepFrame();
+    ASSERT_EQ(s.h.screen.GetWidth(), 720);
+    for (const int level : {1, 10, 11, 15, 150}) {
+        SCOPED_TRACE(level);
+        const platform::PixelRect r = s.game.selectLevelScript->GetLevelButton(level)
+                                          ->GetGameObject()
+                                          .GetComponent<platform::RectTransform>()
+                                          ->GetScreenRect();
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, 720.0f);
     }
 }

@@ -186,14 +186,37 @@ void SdlDisplay::Resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (window) {
-        // A maximised window ignores a new size.
-        if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window.get());
+        // A maximised or fullscreen window ignores a new size. A landscape
+        // monitor cannot show a portrait game full screen, so a turn comes
+        // back to a window.
+        const Uint32 flags = SDL_GetWindowFlags(window.get());
+        if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window.get(), 0);
+        if ((flags & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window.get());
         SDL_SetWindowSize(window.get(), width, height);
         return;
     }
     if (!MakeOffscreenRenderer(width, height) && log != nullptr) {
         log->Log(std::string("display: cannot resize the offscreen surface: ") + SDL_GetError());
     }
+}
+
+bool SdlDisplay::ToggleFullscreen() {
+    if (!window) return false;
+    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) SDL_GetWindowSize(window.get(), &windowedWidth, &windowedHeight);
+    // The desktop's own mode: no mode switch to wait for, and the drawing
+    // size simply becomes the screen's, which the next frame's fit follows.
+    if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        if (log != nullptr) log->Log(std::string("display: cannot switch fullscreen: ") + SDL_GetError());
+        return false;
+    }
+    if (full && windowedWidth > 0) {
+        // Back at the size it had: without a window manager nothing else
+        // tells the window (or SDL) what that was.
+        SDL_SetWindowSize(window.get(), windowedWidth, windowedHeight);
+    }
+    if (log != nullptr) log->Log(full ? "display: windowed" : "display: fullscreen");
+    return true;
 }
 
 void SdlDisplay::Present() { SDL_RenderPresent(renderer.get()); }

@@ -55,6 +55,10 @@ public:
     void Resize(int width, int height);
     int GetRendererGeneration() const { return generation; }
 
+    // F11 on a desktop: fullscreen at the desktop's resolution, or back to
+    // the window. Nothing offscreen; false (logged) when SDL refuses.
+    bool ToggleFullscreen();
+
     void Present();
     // What the renderer holds now; call before Present, whose back buffer is
     // undefined afterwards on a window.
@@ -71,6 +75,8 @@ private:
     std::string rendererName;
     bool vsync = false;
     int generation = 0;
+    int windowedWidth = 0;   // the window's size in points before it went fullscreen
+    int windowedHeight = 0;
 };
 
 }  // namespace pawpath::platform

@@ -97,6 +97,11 @@ void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
             input.QueueBackKey();
+        } else if (e.key.keysym.sym == SDLK_F11) {
+            // The screen's size changes under the game; the next frame's
+            // refresh of the screen and the camera fit follow it.
+            display.ToggleFullscreen();
+            result.exposed = true;
         } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
             input.QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
         }

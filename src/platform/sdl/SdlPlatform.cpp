@@ -242,9 +242,19 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
         if (s.screen->Refresh()) s.shown.Invalidate();
         scene.Step(dt);
         ++frames;
+        // A turn asked for in this frame is carried out before it is drawn:
+        // the camera already stands in the new placement, and a frame of it
+        // drawn into the old shape would show the board sideways.
+        if (s.screen->HasPendingRequest() && s.screen->Refresh()) s.shown.Invalidate();
 
         // Offscreen nobody sees the frames: the screenshot at the end draws its own.
-        if (!headless) s.PresentFrame(scene);
+        if (!headless && s.PresentFrame(scene)) {
+            if (const std::optional<double> ms = s.screen->TakeTurnShownAfter()) {
+                char turned[96];
+                std::snprintf(turned, sizeof turned, "screen turned: first frame in the new shape after %.1f ms", *ms);
+                app.Log(turned);
+            }
+        }
         const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
         if (firstFrame) {
             firstFrame = false;

@@ -25,6 +25,17 @@ void SdlScreenService::RequestOrientation(ScreenOrientation orientation) {
     // window as it is.
     if (orientation == ScreenOrientation::Unknown || orientation == ScreenOrientation::AutoRotation) return;
     pending = orientation;
+    if (IsPortraitKind(orientation) != IsPortraitKind(GetOrientation())) {
+        turnAskedAt = std::chrono::steady_clock::now();
+        turnWantsPortrait = IsPortraitKind(orientation);
+    }
+}
+
+std::optional<double> SdlScreenService::TakeTurnShownAfter() {
+    if (!turnAskedAt || IsPortraitKind(GetOrientation()) != turnWantsPortrait) return std::nullopt;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *turnAskedAt).count();
+    turnAskedAt.reset();
+    return ms;
 }
 
 void SdlScreenService::SizeForOrientation(ScreenOrientation orientation, int& w, int& h, int maxWidth, int maxHeight) {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Time from a click on the HUD's orientation button to the first frame drawn
+# in the new shape, in a real window on a private X server: the game logs
+# each turn's figure; this clicks the button a number of times and sums up.
+# Usage: bench/turn_window.sh build/release/pawpath [turns]
+set -euo pipefail
+PROGRAM="$(realpath "$1")"
+TURNS="${2:-10}"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+while [ ! -s "$WORK/display" ]; do sleep 0.05; done
+export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
+export SDL_AUDIODRIVER=dummy
+
+"$PROGRAM" --level 1 --log-cells --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
+APP_PID=$!
+until grep -q "first frame shown" "$WORK/log.txt" 2>/dev/null; do sleep 0.1; done
+sleep 1.5
+win="$(xdotool search --onlyvisible --name '^Pawpath$' | head -n1)"
+
+# The game logs where the button is in the layout on screen.
+for ((i = 0; i < TURNS; i++)); do
+    read -r x y <<<"$(grep -E "turn button at [0-9]+,[0-9]+" "$WORK/log.txt" | tail -n1 |
+        sed -E 's/.*turn button at ([0-9]+),([0-9]+).*/\1 \2/')"
+    xdotool mousemove --window "$win" "$x" "$y" click 1
+    want=$((i + 1))
+    for _ in $(seq 50); do
+        [ "$(grep -c "screen turned: first frame" "$WORK/log.txt")" -ge "$want" ] && break
+        sleep 0.1
+    done
+    sleep 1  # past the ads' rebuild half a second later
+done
+kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
+
+grep "display: window" "$WORK/log.txt"
+grep "screen turned: first frame" "$WORK/log.txt" | sed -E 's/.* after ([0-9.]+) ms/\1/' | sort -n | awk '
+    { v[NR] = $1; sum += $1 }
+    END {
+        if (NR == 0) { print "no turn was logged"; exit 1 }
+        printf "turns: %d, button to first frame in the new shape: median %.1f ms, min %.1f, max %.1f, mean %.1f\n",
+               NR, v[int((NR + 1) / 2)], v[1], v[NR], sum / NR
+    }'

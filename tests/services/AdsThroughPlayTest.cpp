@@ -1,0 +1,134 @@
+// The ads as a player meets them: one game on the headless scene, over the
+// local ad network, walked through levels, panels and menus, with what is
+// on screen checked after every step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/InGameScript.h"
+#include "flow/LostScript.h"
+#include "flow/MainState.h"
+#include "flow/PauseScript.h"
+#include "flow/SelectLevelScript.h"
+#include "flow/WinScript.h"
+#include "platform/services/ads/LocalAdService.h"
+#include "support/GameTestScene.h"
+
+namespace pawpath {
+namespace {
+
+struct Play {
+    Play() {
+        network = dynamic_cast<platform::LocalAdService*>(s.h.scene.services.ads);
+        s.game.selectLevelScript->timeLimitOverride = 5.0f;
+    }
+    // The board of the level just started down to one pair, then the pair.
+    void Win() {
+        BoardPicture picture;
+        picture.fill(".........");
+        picture[0] = "aa.......";
+        s.LoadBoard(picture);
+        s.TapPair({1, 1}, {1, 2});
+        s.h.StepSeconds(0.3);
+    }
+    void Lose() { s.h.StepSeconds(5.1); }
+    void CloseInterstitial() {
+        const platform::PixelRect close = network->GetCloseButtonScreenRect();
+        s.h.Tap({close.x + close.width * 0.5f, close.y + close.height * 0.5f});
+        s.h.StepFrames(2);
+    }
+
+    GameTestScene s;
+    platform::LocalAdService* network = nullptr;
+};
+
+struct Moment {
+    const char* name;
+    std::function<void(Play&)> act;
+    bool banner;
+    bool interstitial;
+};
+
+class AdsThroughPlay : public ::testing::Test {
+protected:
+    void TearDown() override {
+        MainState::state = MainState::State::Home;
+        MainState::allowButton = false;
+    }
+};
+
+}  // namespace
+
+TEST_F(AdsThroughPlay, BannerAndInterstitialFollowEveryMomentOfAGame) {
+    Play p;
+    ASSERT_NE(p.network, nullptr);
+    // Every step ends with a wait long enough for a fresh request to load,
+    // so what shows is what the game asked for, not a load still on its way.
+    const std::vector<Moment> moments = {
+        {"the level select at start", [](Play&) {}, true, false},
+        {"a level starts", [](Play& g) { g.s.StartLevel(1); }, false, false},
+        {"pause", [](Play& g) { g.s.game.inGameScript->Pause(); }, true, false},
+        {"resume", [](Play& g) { g.s.game.pauseScript->UnPause(); }, false, false},
+        {"the new-game question", [](Play& g) { g.s.game.inGameScript->New(); }, true, false},
+        {"cancelled", [](Play& g) { g.s.game.inGameScript->Cancel(); }, false, false},
+        {"the quit question", [](Play& g) { g.s.game.inGameScript->ExitClick(); }, true, false},
+        {"cancelled", [](Play& g) { g.s.game.inGameScript->AskExitCancel(); }, false, false},
+        {"the screen turns in play", [](Play& g) { g.s.game.inGameScript->RotationGame(); }, false, false},
+        {"and back", [](Play& g) { g.s.game.inGameScript->RotationGame(); }, false, false},
+        {"a win", [](Play& g) { g.Win(); }, true, true},
+        {"the interstitial closed", [](Play& g) { g.CloseInterstitial(); }, true, false},
+        {"continue", [](Play& g) { g.s.game.winScript->ContinueButton(); }, false, false},
+        {"a loss", [](Play& g) { g.Lose(); }, true, true},
+        {"closed", [](Play& g) { g.CloseInterstitial(); }, true, false},
+        {"try again", [](Play& g) { g.s.game.lostScript->TryAgainButton(); }, false, false},
+        {"a loss, and try again within 0.3 s",
+         [](Play& g) {
+             g.s.h.StepSeconds(4.0);
+             while (!g.s.game.lostScript->IsShown()) g.s.h.StepFrame();
+             g.s.h.StepSeconds(0.1);
+             g.s.game.lostScript->TryAgainButton();
+         },
+         false, false},
+        {"a win, and home", [](Play& g) { g.Win(); g.s.game.winScript->HomeButton(); }, true, false},
+        {"a level from the table", [](Play& g) { g.s.StartLevel(2); }, false, false},
+        {"the new-game question confirmed",
+         [](Play& g) {
+             g.s.game.inGameScript->New();
+             g.s.game.inGameScript->OKReplay();
+         },
+         true, true},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        m.act(p);
+        p.s.h.StepSeconds(0.6);
+        EXPECT_EQ(p.network->IsBannerOnScreen(), m.banner);
+        EXPECT_EQ(p.network->IsInterstitialOnScreen(), m.interstitial);
+    }
+    EXPECT_EQ(p.network->GetCounters().interstitialShows, 3);
+}
+
+TEST_F(AdsThroughPlay, AnAdThatNeverLoadsChangesNothingThePlayerCanDo) {
+    Play p;
+    p.network->FailAllLoads(true);
+    p.network->loadDelaySeconds = 0.0;
+    p.s.game.inGameScript->RotationGame();  // every ad is asked for again, and fails
+    p.s.h.StepSeconds(0.6);
+    p.s.StartLevel(1);
+    p.Win();
+    p.s.h.StepSeconds(0.6);
+    EXPECT_FALSE(p.network->IsInterstitialOnScreen());
+    p.s.game.winScript->ContinueButton();
+    EXPECT_EQ(MainState::state, MainState::State::Ingame);
+    EXPECT_TRUE(MainState::allowButton);
+    p.Lose();
+    p.s.game.lostScript->TryAgainButton();
+    EXPECT_TRUE(MainState::allowButton);
+    EXPECT_FALSE(p.network->IsBannerOnScreen());
+    EXPECT_EQ(p.network->GetCounters().fills, 0);
+    EXPECT_GT(p.network->GetCounters().failures, 4);
+}
+
+}  // namespace pawpath
