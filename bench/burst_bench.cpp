@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
+#include "support/BoardIn.h"
 
 #include <cstddef>
 
@@ -28,6 +29,7 @@ struct BurstScene {
         h.scene.random.Seed(9);
         game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
         game.StartLevel(5);
+        bench::StepUntilBoardIsIn(h);
         h.StepFrames(2);
     }
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
+#include "support/BoardIn.h"
 
 #include <cstddef>
 #include <string>
@@ -37,6 +38,7 @@ struct PlayScene {
         game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
         h.StepFrame();  // the start-up; the level then runs with its timer
         game.StartLevel(5);
+        bench::StepUntilBoardIsIn(h);
     }
 
     // Twenty tiles of two columns slide across the board, slowed down so

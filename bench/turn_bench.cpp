@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingAllocator.h"
+#include "support/BoardIn.h"
 
 #include <cstddef>
 
@@ -26,6 +27,7 @@ struct TurnScene {
         h.scene.random.Seed(9);
         game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
         game.StartLevel(5);
+        bench::StepUntilBoardIsIn(h);
         h.StepSeconds(1.0);  // past the first ads' loads
     }
     platform::HeadlessHarness h;

@@ -97,6 +97,29 @@ const Option kOptions[] = {
          o.levelGiven = true;
          return std::string();
      }},
+    {"--autoplay", nullptr, "the game plays itself from the first level it starts;\nin play the back key switches it off and on",
+     [](ProgramOptions& o, const std::string&) { o.autoplay = true; return std::string(); }},
+    {"--levels", "A-B", "auto-play levels A to B (1 to 150), print one line per\nlevel and a total, then quit (implies --autoplay)",
+     [](ProgramOptions& o, const std::string& v) {
+         const auto dash = v.find('-');
+         int first = 0;
+         int last = 0;
+         bool parsed = false;
+         if (dash == std::string::npos) {
+             parsed = ParseInteger(v, first);
+             last = first;
+         } else {
+             parsed = ParseInteger(v.substr(0, dash), first) && ParseInteger(v.substr(dash + 1), last);
+         }
+         if (!parsed || first < 1 || last > 150 || first > last) {
+             return "--levels wants A-B with 1 <= A <= B <= 150, not '" + v + "'";
+         }
+         o.firstLevel = first;
+         o.lastLevel = last;
+         o.levelsGiven = true;
+         o.autoplay = true;
+         return std::string();
+     }},
     {"--level-seconds", "S", "give every level S seconds, to try the end of a level",
      [](ProgramOptions& o, const std::string& v) {
          std::uint64_t limit = 0;
@@ -176,6 +199,9 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         }
         result.error = option->apply(result.options, value);
         if (!result.Ok()) return result;
+    }
+    if (result.options.levelGiven && result.options.levelsGiven) {
+        result.error = "--level and --levels cannot both be given: --levels starts at its first level";
     }
     return result;
 }

@@ -19,6 +19,10 @@ struct ProgramOptions {
     std::optional<std::uint64_t> seed;
     int level = 1;                        // the level the game starts on, when levelGiven
     bool levelGiven = false;              // otherwise the game starts as it does for a player
+    bool autoplay = false;                // the game plays itself; the back key switches it in play
+    int firstLevel = 0;                   // --levels: auto-play these, print a summary, quit
+    int lastLevel = 0;
+    bool levelsGiven = false;
     double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected

@@ -1,6 +1,7 @@
 // The pawpath program: reads the command line, starts the SDL platform
 // (a window, or offscreen with --headless), builds the scene and runs it.
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include "scene/HintShortcut.h"
 #include "scene/TurnShortcut.h"
 #include "flow/InGameScript.h"
+#include "rules/AutoSelectRun.h"
+#include "rules/TypeAction.h"
 
 #ifndef PAWPATH_VERSION
 #define PAWPATH_VERSION "0.0.0"
@@ -86,17 +89,37 @@ int main(int argc, char** argv) {
             if (pawpath::CommandLine::IsLanguage(env)) tuning.language = env;
             else services.application->Log(std::string("PAWPATH_LANG: not vi or en, ignored: ") + env);
         }
+        tuning.autoPlay.present = options.autoplay;
         pawpath::AdsAssembly::MakeLocalAdService(scene, options.noAds, options.headless);
-        pawpath::GameScene game =
-            pawpath::GameScene::Build(scene, assets, tuning, options.levelGiven ? options.level : 0);
+        const int startLevel = options.levelsGiven ? options.firstLevel : options.levelGiven ? options.level : 0;
+        pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning, startLevel);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
         shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
         turn.game = &game;
         turn.portraitAtStart = options.portrait;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
-        if (options.levelGiven) services.application->Log("game: level " + std::to_string(options.level));
-        platform.Run(scene, options.seconds);
+        if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
+        std::optional<double> seconds = options.seconds;
+        if (options.levelsGiven) {
+            pawpath::AutoSelectRun& run = shortcuts.AddComponent<pawpath::AutoSelectRun>();
+            run.firstLevel = options.firstLevel;
+            run.lastLevel = options.lastLevel;
+            run.autoSelect = game.autoSelect;
+            run.gp = game.typeAction;
+            run.barScript = game.barScript;
+            run.output = [](const std::string& line) {
+                std::fputs((line + "\n").c_str(), stdout);
+                std::fflush(stdout);
+            };
+            run.realMilliseconds = [] {
+                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            };
+            // The run ends itself after its last level; --seconds still caps it.
+            if (!seconds) seconds = std::numeric_limits<double>::infinity();
+        }
+        platform.Run(scene, seconds);
         // Closing the window is how a desktop player quits, and a stop
         // signal is the system closing it: a level in play is kept as the
         // quit question keeps it.

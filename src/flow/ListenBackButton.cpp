@@ -5,6 +5,7 @@
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "platform/Scene.h"
+#include "rules/AutoSelect.h"
 
 namespace pawpath {
 
@@ -21,7 +22,9 @@ void ListenBackButton::Update() {
     } else if (canvas->inGameScript->IsAskQuitShown()) {
         canvas->inGameScript->AskExitCancel();
     } else if (canvas->IsPlaying()) {
-        canvas->pauseScript->PauseGame();
+        // A game started to play itself gives the key to the auto-play.
+        if (AutoSelect* autoPlay = AutoSelect::Main()) autoPlay->Toggle();
+        else canvas->pauseScript->PauseGame();
     }
 }
 

@@ -1,5 +1,6 @@
 // The back key (Escape, the phone's back button): during play it opens the
-// pause panel, on the pause panel it resumes, on a question it cancels.
+// pause panel (or switches the auto-play, when the game has one), on the
+// pause panel it resumes, on a question it cancels.
 #pragma once
 
 #include "platform/Component.h"

@@ -13,6 +13,7 @@ class FaceCrt;
 class LanguageSetup;
 class LineControl;
 class TypeAction;
+class TypeWater;
 class bar;
 
 class MainObjControl : public platform::Component {
@@ -24,6 +25,7 @@ public:
     LineControl* lineCtr = nullptr;
     CameraPos* camScript = nullptr;
     LanguageSetup* languageSetup = nullptr;
+    TypeWater* typeWater = nullptr;  // none: a new board takes taps at once
 
     ~MainObjControl() override;
 

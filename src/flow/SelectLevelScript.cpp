@@ -10,6 +10,7 @@
 #include "flow/MainState.h"
 #include "flow/RelaxedMode.h"
 #include "flow/bar.h"
+#include "effects/TypeWater.h"
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
@@ -115,7 +116,9 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
     holder->typeAction->SetTypePlay(level);
     holder->cubeCreater->ResetFromLevel(level, isLoadFromSave);
     canvas->inGameScript->ResetCurrentLevel(level);
-    MainState::allowButton = true;
+    // With the wave, taps open once it has brought every tile home.
+    if (holder->typeWater) holder->typeWater->AnimationTile();
+    else MainState::allowButton = true;
     AdsCalls::Get().HideBanner();
     SetActive(false);
     if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " started");

@@ -265,6 +265,7 @@ void GamePlaying::ResetMap() {
 }
 
 void GamePlaying::ShuffleLiveTiles() {
+    ++reshuffleCount;
     ResetFind();
     shuffleList.clear();
     for (int r = 1; r <= row - 2; ++r) {

@@ -61,6 +61,7 @@ public:
     std::array<std::int32_t, 2> D{-1, 1};
     FaceCrt* faceCrt = nullptr;            // the selection and hint markers
     std::int32_t number = 0;               // pairs removed so far
+    std::int64_t reshuffleCount = 0;       // reshuffles since the scene began, for run summaries
 
     // Once, after the board's tiles exist: wires the markers, sizes and makes
     // the grids, and reads the picture offset from the tile of cell (1, 1).

@@ -5,6 +5,7 @@
 #include "board/QuadUV.h"
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
+#include "effects/TypeWater.h"
 #include "flow/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -22,6 +23,7 @@
 #include "platform/Scene.h"
 #include "platform/services/ScreenSize.h"
 #include "platform/render/SpriteRenderer.h"
+#include "rules/AutoSelect.h"
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
@@ -163,6 +165,21 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.statisticsPanel = extras.statisticsPanel;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
 
+    if (tuning.tileWave) {
+        game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();
+        game.typeWater->depthHalving = tuning.waveDepthHalving;
+        game.typeWater->nearestScale = tuning.waveNearestScale;
+    }
+    if (tuning.autoPlay.present) {
+        game.autoSelect = &scene.CreateObject("AutoSelect").AddComponent<AutoSelect>();
+        game.autoSelect->gp = game.typeAction;
+        game.autoSelect->cc = game.cubeCreater;
+        game.autoSelect->delayFind_Press = tuning.autoPlay.delayFind_Press;
+        game.autoSelect->delayNext = tuning.autoPlay.delayNext;
+        game.autoSelect->waitGameOver = tuning.autoPlay.waitGameOver;
+        game.autoSelect->timeScale = tuning.autoPlay.timeScale;
+    }
+
     BoomPrefab{}.MakePool(scene);
 
     game.holder->cubeCreater = game.cubeCreater;
@@ -171,6 +188,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.holder->languageSetup = game.languageSetup;
     game.holder->typeAction = game.typeAction;
     game.holder->lineCtr = game.lineCtr;
+    game.holder->typeWater = game.typeWater;
     game.mainCanvas->inGameScript = game.inGameScript;
     game.mainCanvas->winScript = game.winScript;
     game.mainCanvas->lostScript = game.lostScript;

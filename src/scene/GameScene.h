@@ -23,6 +23,8 @@ class LostScript;
 class PauseScript;
 class SelectLevelScript;
 class bar;
+class AutoSelect;
+class TypeWater;
 class LanguageSetup;
 class LineControl;
 class MainAudio;
@@ -78,6 +80,8 @@ public:
     RelaxedMode* relaxedMode = nullptr;
     UndoButton* undoButton = nullptr;
     StatisticsPanel* statisticsPanel = nullptr;
+    TypeWater* typeWater = nullptr;    // none when the tuning turns the wave off
+    AutoSelect* autoSelect = nullptr;  // only in a game started to play itself
 };
 
 }  // namespace pawpath

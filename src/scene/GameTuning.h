@@ -11,6 +11,15 @@
 
 namespace pawpath {
 
+// The game playing itself, when it is started so.
+struct AutoPlayTuning {
+    bool present = false;
+    float delayFind_Press = 0.15f;  // game seconds a shown pair waits before its press
+    float delayNext = 0.3f;         // after a press, before the next look; the pair counts at 0.25
+    float waitGameOver = 1.0f;      // on the win panel before continuing
+    float timeScale = 4.0f;         // fast enough to get through a level in seconds, slow enough to follow
+};
+
 struct GameTuning {
     // Board. A card is a little narrower than a row step, and a column step
     // leaves the strip of card thickness below each face in view.
@@ -54,6 +63,14 @@ struct GameTuning {
     // Above 0, every level lasts this many seconds instead of its own limit,
     // so the end of a level can be tried without waiting minutes.
     float levelTimeLimit = 0.0f;
+
+    // Each new board comes in with a wave; taps open when every tile is home.
+    bool tileWave = true;
+    // The wave's moves along the camera's view axis are shown as size.
+    float waveDepthHalving = 8.0f;
+    float waveNearestScale = 2.0f;
+
+    AutoPlayTuning autoPlay;
 
     // "vi" or "en" shows that language whatever the device says; empty
     // follows the device.

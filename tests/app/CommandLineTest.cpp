@@ -66,9 +66,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--lang", "fr"}, "vi or en"}, BadCase{{"--lang=VI"}, "vi or en"},
                       BadCase{{"--level", "two"}, "level number"},
                       BadCase{{"--renderer", "vulkan"}, "auto, software or gl"},
+                      BadCase{{"--levels", "0-3"}, "1 <= A <= B <= 150"}, BadCase{{"--levels", "5-151"}, "1 <= A <= B <= 150"},
+                      BadCase{{"--levels", "9-3"}, "1 <= A <= B <= 150"}, BadCase{{"--levels", "1-"}, "1 <= A <= B <= 150"},
+                      BadCase{{"--levels", "3-9", "--level", "4"}, "cannot both be given"},
                       // The next option is never taken for a forgotten value.
                       BadCase{{"--data-dir", "--headless"}, "'--headless' is an option"},
                       BadCase{{"--screenshot", "--seconds", "1"}, "'--seconds' is an option"}));
+
+TEST(CommandLineTest, LevelsAreARangeOrOneLevelAndTurnTheAutoPlayOn) {
+    const CommandLineResult range = CommandLine::Parse({"--headless", "--levels", "3-14"});
+    ASSERT_TRUE(range.Ok()) << range.error;
+    EXPECT_TRUE(range.options.levelsGiven);
+    EXPECT_TRUE(range.options.autoplay);
+    EXPECT_EQ(range.options.firstLevel, 3);
+    EXPECT_EQ(range.options.lastLevel, 14);
+    const CommandLineResult one = CommandLine::Parse({"--levels=150"});
+    ASSERT_TRUE(one.Ok()) << one.error;
+    EXPECT_EQ(one.options.firstLevel, 150);
+    EXPECT_EQ(one.options.lastLevel, 150);
+    const CommandLineResult plain = CommandLine::Parse({"--autoplay"});
+    ASSERT_TRUE(plain.Ok()) << plain.error;
+    EXPECT_TRUE(plain.options.autoplay);
+    EXPECT_FALSE(plain.options.levelsGiven);
+}
 
 TEST(CommandLineTest, AValueThatLooksLikeAnOptionNeedsTheEqualsForm) {
     const CommandLineResult r = CommandLine::Parse({"--data-dir=--odd", "--seconds", "-0"});
@@ -79,7 +99,7 @@ TEST(CommandLineTest, AValueThatLooksLikeAnOptionNeedsTheEqualsForm) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
     const std::string help = CommandLine::HelpText("pawpath");
     for (const char* option : {"--help", "--version", "--headless", "--seconds", "--screenshot", "--size", "--data-dir",
-                               "--seed", "--level", "--log-cells", "--no-ads", "--renderer"}) {
+                               "--seed", "--level", "--log-cells", "--no-ads", "--renderer", "--autoplay", "--levels"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -12,6 +12,8 @@ APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "audio: disk driver" 60
 wait_for_line "$WORK/log.txt" "cell 1,1 kind [0-9]+ at [0-9]+,[0-9]+" 30
+# The hint waits for the board to be in.
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 win="$(window_id)"
 # Keys go to the window under the pointer (no window manager runs here).
 xdotool mousemove --window "$win" 5 5

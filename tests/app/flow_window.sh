@@ -37,6 +37,12 @@ until [ "$(grep -c 'level 1 started' "$WORK/log.txt")" -ge 2 ]; do
     [ "$SECONDS" -lt "$deadline" ] || fail "try again did not start the level again"
     sleep 0.1
 done
+# The pause waits for the new board to be in.
+deadline=$((SECONDS + 30))
+until [ "$(grep -c 'tile wave over, taps open' "$WORK/log.txt")" -ge 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the second board's wave did not end"
+    sleep 0.1
+done
 xdotool key --window "$win" Escape
 sleep 0.7
 shoot "$win" "$WORK/paused.png"
@@ -61,6 +67,7 @@ mkdir -p "$WORK/won"
 SDL_AUDIODRIVER=dummy "$PROGRAM" --data-dir "$WORK/won" --seconds 60 > "$WORK/out3.txt" 2> "$WORK/log.txt" &
 APP_PID=$!
 wait_for_line "$WORK/log.txt" "level 1 started" 60
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 win="$(window_id)"
 sleep 0.5
 xdotool mousemove --window "$win" 186 650 click 1

@@ -58,6 +58,8 @@ quiet_bytes="$(stat -c %s "$RAW")"
 read -r x y <<<"$LEVEL1"; click "$x" "$y"
 wait_for_line "$WORK/log.txt" "level 1 started" 30
 wait_for_line "$WORK/log.txt" "cell 16,9 kind" 30
+# Tiles take clicks, and hints, once the wave has brought the board in.
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 shoot 02-level-1.png
 
 # Two pairs, each the one the hint key shows; level 1 moves no tile, so the
@@ -141,6 +143,7 @@ SDL_AUDIODRIVER=dummy "$PROGRAM" --log-cells --data-dir "$WORK/data" --seconds 2
 APP_PID=$!
 wait_for_line "$WORK/log.txt" "level 1 started" 60
 wait_for_line "$WORK/log.txt" "board: 140 tiles" 30
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 sleep 0.5
 win="$(window_id)"
 shoot 09-continued.png

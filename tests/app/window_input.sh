@@ -20,6 +20,7 @@ APP_PID=$!
 
 wait_for_line "$WORK/log.txt" "first frame shown" 60
 wait_for_line "$WORK/log.txt" "cell 8,5 kind [0-9]+ at [0-9]+,[0-9]+" 30
+wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
 grep -q "display: window 1280x720 points" "$WORK/log.txt" || fail "the window is not 1280x720"
 grep -q "assets: game art and sounds from" "$WORK/log.txt" || fail "the game did not use its own art"
 win="$(window_id)"

@@ -9,13 +9,14 @@
 #include "platform/headless/MemoryPreferenceStore.h"
 #include "scene/GameScene.h"
 #include "scene/GameTuning.h"
+#include "support/TestTuning.h"
 
 namespace pawpath {
 
 class FlowGame {
 public:
     // Builds the scene and runs its first frame (the start-up).
-    explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = {}, std::uint64_t seed = 3);
+    explicit FlowGame(platform::PreferenceStore& store, const GameTuning& tuning = TuningWithoutWave(), std::uint64_t seed = 3);
 
     // A click on the level select screen's button of `level`, and the wait
     // before the level starts.

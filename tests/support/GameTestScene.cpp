@@ -37,10 +37,10 @@ BoardPicture WithCells(const BoardPicture& picture, std::initializer_list<std::p
     return out;
 }
 
-GameTestScene::GameTestScene(std::uint64_t seed) {
+GameTestScene::GameTestScene(std::uint64_t seed, const GameTuning& tuning) {
     h.screen.SetSize(1280, 720);
     h.scene.random.Seed(seed);
-    game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio));
+    game = GameScene::Build(h.scene, GameAssetLoader::MakePlaceholders(&h.audio), tuning);
     // The first frame makes the tiles and shows the level select screen.
     h.StepFrame();
 }

@@ -13,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "scene/GameScene.h"
+#include "support/TestTuning.h"
 
 namespace pawpath {
 
@@ -33,7 +34,7 @@ BoardPicture WithCells(const BoardPicture& picture, std::initializer_list<std::p
 
 class GameTestScene {
 public:
-    explicit GameTestScene(std::uint64_t seed = 1);
+    explicit GameTestScene(std::uint64_t seed = 1, const GameTuning& tuning = TuningWithoutWave());
 
     CuberCreater& Board() const;
     TypeAction& Rules() const;

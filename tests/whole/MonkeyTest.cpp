@@ -11,11 +11,11 @@
 using namespace pawpath;
 
 TEST(Monkey, TwentyMinutesOfRandomInputPerSeedBreakNothing) {
-    // The last seed plays 90-second levels, so that time runs out too.
+    // The last seed plays 45-second levels, so that time runs out too.
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameTuning tuning;
-        if (seed == 3) tuning.levelTimeLimit = 90.0f;
+        if (seed == 3) tuning.levelTimeLimit = 45.0f;
         GameMonkey monkey(seed, tuning);
         ASSERT_TRUE(monkey.Run(20 * 60.0)) << monkey.GetFault();
         const GameMonkey::Tally& t = monkey.tally;

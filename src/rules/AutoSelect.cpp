@@ -1,0 +1,137 @@
+#include "rules/AutoSelect.h"
+
+#include "board/CuberCreater.h"
+#include "board/Tile.h"
+#include "flow/MainCanvas.h"
+#include "flow/MainState.h"
+#include "flow/WinScript.h"
+#include "persistence/Settings.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/services/ApplicationService.h"
+#include "platform/routine/RoutineWaits.h"
+#include "rules/GamePlaying.h"
+
+namespace pawpath {
+
+AutoSelect* AutoSelect::main = nullptr;
+
+AutoSelect::~AutoSelect() {
+    if (main == this) main = nullptr;
+}
+
+void AutoSelect::Awake() { main = this; }
+
+void AutoSelect::Toggle() {
+    if (MainState::state != MainState::State::Ingame || Paused()) return;
+    platform::ApplicationService* app = GetScene().services.application;
+    if (IsPlaying() || switchedOn) {
+        switchedOn = false;
+        Halt();
+        if (app) app->Log("auto-play off");
+        return;
+    }
+    switchedOn = true;
+    if (LevelInPlay()) Begin();
+    if (app) app->Log("auto-play on");
+}
+
+void AutoSelect::Update() {
+    if (IsPlaying()) {
+        if (!MayRun()) {
+            Halt();
+            return;
+        }
+        // The pause's resume puts the clock back to normal speed; the
+        // auto-play takes its own speed back once the pause is over.
+        if (!Paused()) GetTime().timeScale = timeScale;
+    } else if (switchedOn && LevelInPlay()) {
+        Begin();
+    }
+}
+
+void AutoSelect::Begin() {
+    if (IsPlaying() || !gp || !cc) return;
+    if (!Paused()) GetTime().timeScale = timeScale;
+    IEAutoPlay = StartCoroutine(AutoPlay());
+}
+
+void AutoSelect::Halt() {
+    IEAutoPlay.Stop();
+    IEAutoPlay = {};
+    if (!Paused()) GetTime().timeScale = 1.0f;
+}
+
+bool AutoSelect::LeftPlay() {
+    if (MayRun()) return false;
+    Halt();
+    return true;
+}
+
+bool AutoSelect::LevelInPlay() const {
+    const MainCanvas* canvas = MainCanvas::Main();
+    return gp && canvas && canvas->IsPlaying() && !gp->isGameOver;
+}
+
+bool AutoSelect::MayRun() const {
+    if (LevelInPlay()) return true;
+    const MainCanvas* canvas = MainCanvas::Main();
+    return canvas && canvas->winScript && canvas->winScript->IsShown();
+}
+
+bool AutoSelect::Paused() const { return gp && gp->isPause; }
+
+bool AutoSelect::Settled() const {
+    if (!gp->IsAllTileStop() || Paused()) return false;
+    return gp->number >= gp->winValue || MainState::allowButton;
+}
+
+void AutoSelect::ShowHint() {
+    gp->FindTile();
+    if (gp->HINT_POS0 && gp->HINT_POS1) ++hintsShown;
+}
+
+void AutoSelect::PressHint() {
+    // Between the last pair's press and its count the board is empty and
+    // the hint shows nothing: there is nothing to press then.
+    if (!gp->HINT_POS0 || !gp->HINT_POS1) return;
+    Tile* first = cc->listTileScript[*gp->HINT_POS0];
+    Tile* second = cc->listTileScript[*gp->HINT_POS1];
+    if (!first || !second) return;
+    ++pairsPressed;
+    first->Press();
+    second->Press();
+}
+
+platform::Routine AutoSelect::AutoPlay() {
+    for (;;) {
+        while (!Settled()) {
+            co_await platform::NextFrame{};
+            if (LeftPlay()) co_return;
+        }
+        if (gp->number < gp->winValue) ShowHint();
+        co_await platform::WaitForSeconds{delayFind_Press};
+        if (LeftPlay()) co_return;
+
+        if (gp->number < gp->winValue) {
+            if (LevelInPlay()) PressHint();
+            co_await platform::WaitForSeconds{delayNext};
+            if (LeftPlay()) co_return;
+            continue;
+        }
+
+        // Won. The player may go on or home before the wait is over: only
+        // this level's own panel, still up, is pressed.
+        const int won = Settings::GetLevel();
+        co_await platform::WaitForSeconds{waitGameOver};
+        if (LeftPlay()) co_return;
+        const MainCanvas* canvas = MainCanvas::Main();
+        if (canvas && canvas->winScript && canvas->winScript->IsShown() && Settings::GetLevel() == won) {
+            canvas->winScript->ContinueButton();
+            co_await platform::WaitForSeconds{1.0};
+            if (LeftPlay()) co_return;
+        }
+    }
+}
+
+}  // namespace pawpath
