@@ -1,6 +1,7 @@
 #include "flow/InGameScript.h"
 
 #include <string>
+#include <utility>
 
 #include "board/CuberCreater.h"
 #include "effects/ButtonLooks.h"
@@ -10,15 +11,17 @@
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
+#include "flow/RelaxedMode.h"
 #include "flow/SelectLevelScript.h"
 #include "flow/SoundSwitch.h"
 #include "flow/WinScript.h"
 #include "flow/bar.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/routine/RoutineWaits.h"
 #include "platform/Time.h"
+#include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -116,24 +119,36 @@ void InGameScript::ResetCurrentLevel(int currentLevel) {
 }
 
 void InGameScript::ShowFindCount() {
-    const std::string count = std::to_string(findInt);
-    for (platform::Text* text : {findText1, findText2}) {
-        if (text) text->text = count;
+    // Relaxed play has no count to show.
+    const bool relaxed = RelaxedMode::IsOn();
+    const std::string shown = relaxed ? std::string("\u221E") : std::to_string(findInt);
+    for (platform::Text* count : {findText1, findText2}) {
+        if (count) count->text = shown;
     }
     // Dimmed at 0: still there, so the player sees the hints are spent.
     for (platform::GameObject* button : {findButton1, findButton2}) {
-        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = findInt > 0;
+        if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = relaxed || findInt > 0;
         if (auto* looks = button ? button->GetComponent<ButtonLooks>() : nullptr) looks->Refresh();
     }
 }
 
-void InGameScript::Find() {
-    if (findInt < 1 || !InPlay()) return;
-    const MainObjControl* holder = MainObjControl::Instant();
-    if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
-    if (!holder->typeAction->Find()) return;
+bool InGameScript::SpendHint() {
+    if (RelaxedMode::IsOn()) return true;
+    if (findInt < 1) return false;
     --findInt;
     ShowFindCount();
+    return true;
+}
+
+void InGameScript::Find() {
+    if (!InPlay()) return;
+    if (!RelaxedMode::IsOn() && findInt < 1) return;
+    const MainObjControl* holder = MainObjControl::Instant();
+    if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
+    // Spent only when the rules object shows a pair the player does not see yet.
+    if (!holder->typeAction->Find()) return;
+    SpendHint();
+    Statistics::CountHint();
 }
 
 void InGameScript::Pause() {
@@ -205,8 +220,15 @@ void InGameScript::SaveGame() {
         // panel has not opened. Keep the win, not a board the next start
         // would have to refuse and replay from the beginning.
         WinScript::RaiseProgress();
+        Statistics::EndLevel(Statistics::Outcome::Won, GetTime().time);
     } else {
-        Settings::SaveGame(board, holder->barScript->GetTimeSave(), findInt);
+        // The run ends here: the level's figures so far are kept with the
+        // board, and its continuation next time counts as a level of its own.
+        platform::PreferenceBatch figures;
+        Statistics::EndLevelInto(figures, Statistics::Outcome::Left, GetTime().time);
+        // A relaxed level has no clock; the bar still holds the last timed level's.
+        const int timeSave = RelaxedMode::IsOn() ? 0 : holder->barScript->GetTimeSave();
+        Settings::SaveGame(board, timeSave, findInt, std::move(figures));
     }
     MainState::state = MainState::State::Waiting;
     if (auto* app = GetScene().services.application) app->Log("saved");

@@ -55,10 +55,15 @@ public:
     // The word for "level" in the interface's language.
     static std::string LevelWord();
 
-    // The hint button: one hint, while there are some, a level is played,
-    // taps are open and no tile slides, and only when the rules object
-    // shows a pair the player does not see already.
+    // The hint button: one hint, while there are some (always, in relaxed
+    // mode), a level is played, taps are open and no tile slides, and only
+    // when the rules object shows a pair the player does not see already.
     void Find();
+    // Pays for a hint or an undo: false, and nothing spent, when none is
+    // left; relaxed mode pays nothing.
+    bool SpendHint();
+    // The hint count on its badge: the number left, or the sign of no limit.
+    void ShowFindCount();
     // The pause button.
     void Pause();
     // The sound button: no gate, so it works under a pause or a question.
@@ -95,7 +100,6 @@ public:
 private:
     void SaveGame();
     platform::Routine WaitQuit();
-    void ShowFindCount();
     void ChangeSoundTexture(bool isOn);
     // Pause, the hint, new game and exit act only on a level in play with
     // no panel over it.

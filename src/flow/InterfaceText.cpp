@@ -31,6 +31,22 @@ constexpr std::array kTexts{
     InterfaceText{"win.time", "Time", "Thời gian"},
     InterfaceText{"win.best", "Best", "Kỷ lục"},
     InterfaceText{"win.newbest", "New best!", "Kỷ lục mới!"},
+    InterfaceText{"relaxed.on", "Relaxed: on", "Thư giãn: bật"},
+    InterfaceText{"relaxed.off", "Relaxed: off", "Thư giãn: tắt"},
+    InterfaceText{"stats.open", "Statistics", "Thống kê"},
+    InterfaceText{"stats.title", "Statistics", "Thống kê"},
+    InterfaceText{"stats.won", "Levels won", "Cấp độ đã thắng"},
+    InterfaceText{"stats.lost", "Levels lost", "Cấp độ đã thua"},
+    InterfaceText{"stats.hints", "Hints used", "Gợi ý đã dùng"},
+    InterfaceText{"stats.undos", "Undos used", "Số lần hoàn tác"},
+    InterfaceText{"stats.pairs", "Pairs removed", "Số cặp đã xóa"},
+    InterfaceText{"stats.time", "Time played", "Thời gian đã chơi"},
+    InterfaceText{"stats.best", "Best times (timed game)", "Kỷ lục (chơi tính giờ)"},
+    InterfaceText{"stats.nobest", "No timed level won yet", "Chưa thắng cấp độ tính giờ nào"},
+    InterfaceText{"stats.reset", "Reset", "Đặt lại"},
+    InterfaceText{"stats.close", "Close", "Đóng"},
+    InterfaceText{"stats.ask.title", "Reset statistics?", "Đặt lại thống kê?"},
+    InterfaceText{"stats.ask.message", "Every figure and best time is cleared.", "Mọi số liệu và kỷ lục sẽ bị xóa."},
 };
 
 }  // namespace

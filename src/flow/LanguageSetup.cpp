@@ -84,4 +84,10 @@ bool LanguageSetup::Show(std::string_view name, platform::Text& text) {
     return true;
 }
 
+std::string LanguageSetup::Word(std::string_view name) const {
+    const InterfaceText* listed = InterfaceText::Find(name);
+    if (!listed) return std::string(name);
+    return std::string(vietnamese ? listed->vnText : listed->text);
+}
+
 }  // namespace pawpath

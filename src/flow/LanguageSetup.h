@@ -42,6 +42,9 @@ public:
     // enters `text` for replacement. False, and nothing written, for a name
     // that is not in the list of interface texts.
     bool Show(std::string_view name, platform::Text& text);
+    // The listed text `name` in the chosen language, for a text that changes
+    // after the choice (a switch's state); the name itself when not listed.
+    std::string Word(std::string_view name) const;
 
     // "vi", "VI", "vi-VN" and "vi_VN" all name Vietnamese.
     static bool IsVietnameseCode(std::string_view language);

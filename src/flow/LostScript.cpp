@@ -5,9 +5,11 @@
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/services/ApplicationService.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -24,6 +26,7 @@ void LostScript::GameOver() {
     if (levelText) levelText->text = InGameScript::LevelWord() + " " + std::to_string(Settings::GetLevel());
     SetActive(true);
     PlaySound(TypeAudio::SoundLose);
+    Statistics::EndLevel(Statistics::Outcome::Lost, GetTime().time);
     if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->typeAction) {
         holder->typeAction->isGameOver = true;
     }

@@ -13,7 +13,9 @@
 #include "flow/bar.h"
 #include "persistence/SavedBoard.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenService.h"
 #include "rules/FaceCrt.h"
@@ -87,6 +89,8 @@ void MainCanvas::Preload() {
 void MainCanvas::Reset(bool isContinue, bool isLoadFromSave) {
     const MainObjControl* holder = MainObjControl::Instant();
     MainState::allowButton = false;
+    // A level still open was left (a new game, home): its figures are kept.
+    Statistics::EndLevel(Statistics::Outcome::Left, GetTime().time);
     holder->barScript->StopTimer();
     holder->typeAction->Reset();
     holder->barScript->Reset();

@@ -10,11 +10,14 @@
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
+#include "flow/RelaxedMode.h"
 #include "flow/bar.h"
 #include "effects/TypeWater.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/services/ScreenSize.h"
@@ -109,6 +112,12 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
     AdsCalls::Get().HideBanner();
     SetActive(false);
     if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " started");
+    Statistics::BeginLevel(GetScene().time.time);
+    // A relaxed level has no clock at all: the bar is hidden and never runs out.
+    const bool timed = !RelaxedMode::IsOn();
+    canvas->inGameScript->ShowFindCount();
+    holder->barScript->GetGameObject().SetActive(timed);
+    if (!timed) return;
     // Last: its first check runs at once, and a saved time at the limit loses
     // the level there. Nothing after it may open the taps or hide the banner
     // again under the lose panel.

@@ -10,9 +10,12 @@
 #include "flow/MainState.h"
 #include "flow/StarControl.h"
 #include "flow/bar.h"
+#include "flow/RelaxedMode.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/services/ApplicationService.h"
 #include "platform/ui/Text.h"
 #include "services/AdsCalls.h"
@@ -49,6 +52,7 @@ void WinScript::GameWin() {
 
     const int level = Settings::GetLevel();
     RaiseProgress();
+    Statistics::EndLevel(Statistics::Outcome::Won, GetTime().time);
     ShowTimes(level, seconds);
     if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " won");
 }
@@ -60,10 +64,15 @@ void WinScript::RaiseProgress() {
 }
 
 void WinScript::ShowTimes(int level, int seconds) {
+    if (titleText) titleText->text = InGameScript::LevelWord() + " " + std::to_string(level);
+    // Without a clock a time is no record: the relaxed panel shows none.
+    if (RelaxedMode::IsOn()) {
+        if (timeText) timeText->text.clear();
+        return;
+    }
     const int best = Settings::GetBestTime(level);
     const bool newBest = best == 0 || seconds < best;
     if (newBest) Settings::SetBestTime(level, seconds);
-    if (titleText) titleText->text = InGameScript::LevelWord() + " " + std::to_string(level);
     if (timeText) {
         timeText->text =
             timeWord + " " + Clock(seconds) + "  " + (newBest ? newBestWord : bestWord + " " + Clock(best));

@@ -19,8 +19,6 @@ constexpr const char* kHelp = "help";
 constexpr const char* kTimeSave = "timesave";
 constexpr const char* kLoadSave = "loadsave";
 
-std::string BestTimeKey(int level) { return "besttime" + std::to_string(level); }
-
 }  // namespace
 
 void Settings::Bind(platform::PreferenceStore* newStore, LogFunction newLog) {
@@ -104,12 +102,13 @@ void Settings::SetLoadSave(int value) {
 
 bool Settings::HasKey(const std::string& key) { return store && store->HasKey(key); }
 
-void Settings::SaveGame(const std::string& board, int timeSave, int help) {
+void Settings::SaveGame(const std::string& board, int timeSave, int help, platform::PreferenceBatch batch) {
     if (!store) return;
-    platform::PreferenceBatch batch;
     batch.SetInt(kLoadSave, 1).SetString(kSave, board).SetInt(kTimeSave, timeSave).SetInt(kHelp, help);
     store->Apply(batch);
 }
+
+std::string Settings::BestTimeKey(int level) { return "besttime" + std::to_string(level); }
 
 int Settings::GetBestTime(int level) {
     const int seconds = store ? store->GetInt(BestTimeKey(level), 0) : 0;

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/services/PreferenceBatch.h"
+
 namespace pawpath::platform {
 class PreferenceStore;
-}
+}  // namespace pawpath::platform
 
 namespace pawpath {
 
@@ -57,11 +59,13 @@ public:
     // The game saved on quit: the continue flag, the board, the used time and
     // the hints left reach the store as one change, so a kill in the middle
     // never leaves the flag pointing at an old or missing board.
-    static void SaveGame(const std::string& board, int timeSave, int help);
+    // `with` holds other changes that belong to the same moment.
+    static void SaveGame(const std::string& board, int timeSave, int help, platform::PreferenceBatch with = {});
 
     // The fewest seconds level `level` was won in; 0 when it never was.
     static int GetBestTime(int level);
     static void SetBestTime(int level, int seconds);
+    static std::string BestTimeKey(int level);
 
     Settings() = delete;
 

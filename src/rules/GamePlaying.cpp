@@ -9,6 +9,7 @@
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/WinScript.h"
+#include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/routine/RoutineWaits.h"
@@ -57,6 +58,7 @@ void GamePlaying::PreLoad() {
     }
     shuffleList.reserve(static_cast<std::size_t>((row - 2) * (col - 2)));
     liveKinds = Grid<std::int32_t>(row, col, -1);
+    undoHistory.Prepare(row, col);
 }
 
 void GamePlaying::Reset() {
@@ -74,6 +76,8 @@ void GamePlaying::Reset() {
     // The removals of the last board are the only routines this object
     // hosts: none of them may hide or count tiles of the new one.
     StopAllCoroutines();
+    removalsUnderWay = 0;
+    undoHistory.Clear();
     if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) holder->lineCtr->Hide();
 }
 
@@ -124,6 +128,8 @@ bool GamePlaying::CheckSame() const { return TileAt(*pos1)->index == TileAt(*pos
 bool GamePlaying::ResolvePair() {
     // The path comes first: the line is drawn from this very search.
     if (CheckpairOnly(*pos1, *pos2) && CheckSame()) {
+        undoHistory.Record(UndoHistory::StepKind::Pair, *this);
+        Statistics::CountPair();
         StartCoroutine(CollectTile());
         return true;
     }
@@ -145,7 +151,9 @@ platform::Routine GamePlaying::CollectTile() {
     second->SetDie();
     ResetFind();
     PlaySound(TypeAudio::SoundTrue);
+    ++removalsUnderWay;
     co_await platform::WaitForSeconds{kRemovalSeconds};
+    --removalsUnderWay;
     g1->SetActive(false);
     g2->SetActive(false);
     if (BoomControl* boom = BoomControl::Main(); boom && first->render && second->render) {
@@ -173,6 +181,8 @@ void GamePlaying::CheckGameWin() {
         return;
     }
     isGameOver = true;
+    // A won level stays won: nothing is left to take back.
+    undoHistory.Clear();
     if (const MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->winScript) canvas->winScript->GameWin();
 }
 
@@ -241,10 +251,15 @@ bool GamePlaying::CheckIsAvailable() {
 }
 
 void GamePlaying::CheckImposible() {
-    while (!CheckIsAvailable()) ShuffleLiveTiles();
+    if (CheckIsAvailable()) return;
+    // However many shuffles it takes, the player saw one reshuffle.
+    undoHistory.Record(UndoHistory::StepKind::Reshuffle, *this);
+    do ShuffleLiveTiles();
+    while (!CheckIsAvailable());
 }
 
 void GamePlaying::ResetMap() {
+    undoHistory.Record(UndoHistory::StepKind::Reshuffle, *this);
     ShuffleLiveTiles();
     CheckImposible();
 }
@@ -329,6 +344,27 @@ void GamePlaying::ReNew() {
     ResetMap();
     pos1.reset();
     pos2.reset();
+}
+
+bool GamePlaying::CanUndo() const {
+    return !undoHistory.IsEmpty() && !isGameOver && !isPause && removalsUnderWay == 0 && IsAllTileStop();
+}
+
+bool GamePlaying::Undo() {
+    if (!CanUndo()) return false;
+    if (pos1) TileAt(*pos1)->SetFree();
+    pos1.reset();
+    pos2.reset();
+    if (faceCrt) faceCrt->HideSelect();
+    ResetFind();
+    const bool reshuffle = undoHistory.LatestKind() == UndoHistory::StepKind::Reshuffle;
+    undoHistory.RestoreLatest(*this);
+    // The board under a reshuffle that followed a pair had no move: the
+    // player is handed the board from before that pair instead.
+    if (reshuffle && !undoHistory.IsEmpty() && undoHistory.LatestKind() == UndoHistory::StepKind::Pair) {
+        undoHistory.RestoreLatest(*this);
+    }
+    return true;
 }
 
 void GamePlaying::ResetShit() { SHIT.Fill(false); }

@@ -17,6 +17,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
 #include "rules/LPath.h"
+#include "rules/UndoHistory.h"
 
 namespace pawpath {
 
@@ -120,6 +121,25 @@ public:
     // A reshuffle on request, with its sound.
     void ReNew();
 
+    // --- Taking moves back.
+
+    // The board before each pair and each reshuffle of this level; emptied
+    // at every level start and once the level is won.
+    UndoHistory undoHistory;
+    // Pairs removed whose quarter second is not over yet.
+    int RemovalsUnderWay() const { return removalsUnderWay; }
+    // An undo would be taken now: a step is kept, the level is neither over
+    // nor paused, no removal is in its quarter second and every tile rests.
+    // Cells restored while tiles still glide to older targets would leave
+    // the board and the screen telling different stories.
+    bool CanUndo() const;
+    // Takes back the newest step: the selection and a shown hint go, the
+    // board returns to how it stood and moved tiles slide back. A reshuffle
+    // forced by a pair goes back together with that pair, since the board
+    // between the two had no move left. False, and nothing changed, when
+    // CanUndo is false.
+    bool Undo();
+
     // Where markers and the line put cell v: its position plus the picture offset.
     platform::Vector2 ScreenPos(const Vec2& v) const;
     Tile* TileAt(const Vec2& v) const;
@@ -159,6 +179,7 @@ private:
     void ShuffleLiveTiles();
     bool HasLiveTile() const;
 
+    int removalsUnderWay = 0;
     std::vector<Tile*> shuffleList;                         // scratch of a reshuffle
     Grid<std::int32_t> liveKinds;                           // scratch of the availability test: kind, or -1 where empty
 };

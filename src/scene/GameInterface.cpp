@@ -119,11 +119,7 @@ struct Kit {
         return label;
     }
 
-    std::string Word(std::string_view name) const {
-        const InterfaceText* listed = InterfaceText::Find(name);
-        if (!listed) return std::string(name);
-        return std::string(language.IsVietnamese() ? listed->vnText : listed->text);
-    }
+    std::string Word(std::string_view name) const { return language.Word(name); }
 
     platform::Button& Button(GameObject& parent, const char* name, const std::string& art, Color fallback,
                              Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action) const {

@@ -15,6 +15,7 @@
 #include "flow/SelectLevelScript.h"
 #include "flow/WinScript.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/services/ApplicationService.h"
 #include "scene/BoardCursor.h"
 #include "scene/GameInterface.h"
@@ -28,6 +29,7 @@
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
 #include "scene/AdsAssembly.h"
+#include "scene/ExtrasInterface.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -85,6 +87,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     Settings::Bind(scene.services.preferences, [application](const std::string& line) {
         if (application) application->Log(line);
     });
+    Statistics::Forget();
 
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
@@ -165,6 +168,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.selectLevelScript = ui.selectLevelScript;
     game.barScript = ui.barScript;
     game.keyboardFocus = ui.keyboardFocus;
+    const ExtrasInterface extras = ExtrasInterface::Build(game, assets);
+    game.relaxedMode = extras.relaxedMode;
+    game.undoButton = extras.undoButton;
+    game.statisticsPanel = extras.statisticsPanel;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
 
     if (tuning.tileWave) {

@@ -32,6 +32,9 @@ class LineControl;
 class MainAudio;
 class MainCanvas;
 class MainObjControl;
+class RelaxedMode;
+class StatisticsPanel;
+class UndoButton;
 class TypeAction;
 class WinScript;
 
@@ -81,6 +84,9 @@ public:
     KeyboardFocus* keyboardFocus = nullptr;
     // The keyboard's cell on the board.
     BoardCursor* boardCursor = nullptr;
+    RelaxedMode* relaxedMode = nullptr;
+    UndoButton* undoButton = nullptr;
+    StatisticsPanel* statisticsPanel = nullptr;
     TypeWater* typeWater = nullptr;    // none when the tuning turns the wave off
     AutoSelect* autoSelect = nullptr;  // only in a game started to play itself
 };

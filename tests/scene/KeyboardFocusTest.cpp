@@ -4,8 +4,10 @@
 // walks cells by screen direction and taps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "flow/InGameScript.h"
 #include "flow/MainCanvas.h"
@@ -102,9 +104,12 @@ TEST(KeyboardFocus, AFocusedLevelOutOfViewIsScrolledIntoIt) {
     SelectLevelScript& table = *g.game.selectLevelScript;
     focus.Next();
     ASSERT_EQ(focus.GetFocused(), table.GetLevelButton(150));
-    focus.Next();  // round to the menu's sound button, then level 1 at the top
-    EXPECT_EQ(FocusedName(focus), "Sound");
-    focus.Next();
+    // Round through the menu's own buttons, then level 1 at the top.
+    std::vector<std::string> menu;
+    for (focus.Next(); focus.GetFocused() != table.GetLevelButton(1) && menu.size() < 8; focus.Next()) {
+        menu.push_back(FocusedName(focus));
+    }
+    EXPECT_NE(std::find(menu.begin(), menu.end(), "Sound"), menu.end());
     ASSERT_EQ(focus.GetFocused(), table.GetLevelButton(1));
     const platform::PixelRect view = table.scroll->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
     const platform::PixelRect first = table.GetLevelButton(1)->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
