@@ -101,11 +101,17 @@ void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
     Game g;
     g.game.StartLevel(1);
     g.h.StepSeconds(2.0);  // past the tiles' wave
+    out.Draw(g.h.scene);   // the first frame uploads every picture
+    const std::uint64_t decodesBefore = PngCodec::DecodeCount();
+    const std::uint64_t uploadsBefore = out.renderer.GetTextures().UploadCount();
     for (auto _ : state) {
         g.h.StepFrame();
         out.Draw(g.h.scene);
     }
     state.counters["sprites"] = static_cast<double>(out.list.Sprites().size());
+    // Pictures decoded or uploaded again once drawn: none is the goal.
+    state.counters["png_decodes"] = static_cast<double>(PngCodec::DecodeCount() - decodesBefore);
+    state.counters["uploads"] = static_cast<double>(out.renderer.GetTextures().UploadCount() - uploadsBefore);
 }
 BENCHMARK(BM_HudOverFullBoardSoftwareFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

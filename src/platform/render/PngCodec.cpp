@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/services/FileBytes.h"
@@ -10,6 +11,8 @@
 namespace pawpath::platform {
 
 namespace {
+
+std::atomic<std::uint64_t> decodes{0};
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -76,7 +79,10 @@ std::vector<std::uint8_t> PngCodec::Encode(const PixelImage& image, std::string*
     return out;
 }
 
+std::uint64_t PngCodec::DecodeCount() { return decodes.load(std::memory_order_relaxed); }
+
 std::optional<PixelImage> PngCodec::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    decodes.fetch_add(1, std::memory_order_relaxed);
     ImageGuard png;
     if (!BeginRead(png, bytes, error)) return std::nullopt;
     png.image.format = PNG_FORMAT_RGBA;

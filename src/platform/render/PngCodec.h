@@ -34,6 +34,10 @@ public:
     static std::optional<PixelImage> ReadFile(const std::string& path, std::string* error = nullptr);
     static bool WriteFile(const PixelImage& image, const std::string& path, std::string* error = nullptr);
 
+    // Pictures decoded so far in this process, counted at each Decode: a
+    // steady frame should add none, so tests and benchmarks read it.
+    static std::uint64_t DecodeCount();
+
     // Either side longer than this is refused before any pixel is allocated.
     static constexpr std::uint32_t kMaxSide = 16384;
 };

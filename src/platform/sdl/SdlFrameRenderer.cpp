@@ -96,6 +96,60 @@ void ClipPolygon(const std::vector<SDL_Vertex>& in, std::vector<SDL_Vertex>& out
     }
 }
 
+// Blending costs the software renderer a read and a mix per pixel; a fully
+// opaque picture drawn without any fade needs neither.
+void ChooseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
+    SDL_SetTextureBlendMode(texture, opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// A mesh that is one upright rectangle whose texture runs along its sides
+// (u with x, v with y), as a backdrop strip is. `u` and `v` hold the
+// coordinates at the rectangle's left/right and top/bottom edges.
+}  // namespace
+
+struct UprightRect {
+    float x0, x1, y0, y1;
+    float u[2], v[2];
+};
+
+namespace {
+
+bool FindUprightRect(const std::vector<SDL_Vertex>& v, const std::vector<int>& tri, UprightRect& out) {
+    if (v.size() != 4 || tri.size() != 6) return false;
+    out.x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
+    out.x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
+    out.y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
+    out.y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
+    if (!(out.x1 > out.x0 && out.y1 > out.y0)) return false;
+    bool seen[4] = {false, false, false, false};
+    bool uSet[2] = {false, false}, vSet[2] = {false, false};
+    for (const SDL_Vertex& p : v) {
+        const bool left = p.position.x == out.x0, top = p.position.y == out.y0;
+        if (!left && p.position.x != out.x1) return false;
+        if (!top && p.position.y != out.y1) return false;
+        const int corner = (left ? 0 : 1) + (top ? 0 : 2);
+        if (seen[corner]) return false;
+        seen[corner] = true;
+        const int side = left ? 0 : 1, edge = top ? 0 : 1;
+        if (uSet[side] && out.u[side] != p.tex_coord.x) return false;
+        if (vSet[edge] && out.v[edge] != p.tex_coord.y) return false;
+        out.u[side] = p.tex_coord.x;
+        out.v[edge] = p.tex_coord.y;
+        uSet[side] = vSet[edge] = true;
+    }
+    if (v[0].color.r != v[1].color.r || v[0].color.g != v[2].color.g || v[0].color.a != v[3].color.a) return false;
+    // The two triangles must cover the rectangle: their areas add up to it.
+    float area = 0.0f;
+    for (int t = 0; t < 6; t += 3) {
+        const SDL_FPoint& a = v[static_cast<std::size_t>(tri[t])].position;
+        const SDL_FPoint& b = v[static_cast<std::size_t>(tri[t + 1])].position;
+        const SDL_FPoint& c = v[static_cast<std::size_t>(tri[t + 2])].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    const float whole = (out.x1 - out.x0) * (out.y1 - out.y0);
+    return std::fabs(area - whole) <= whole * 1e-4f;
+}
+
 constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped rather than in a million pieces
 
 }  // namespace
@@ -162,11 +216,14 @@ void SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {
     clipActive = true;
 }
 
-void SdlFrameRenderer::CopyQuad(SDL_Texture* texture, const PixelRect& source, const ScreenQuad& quad, Color color) {
+void SdlFrameRenderer::CopyQuad(SDL_Texture* texture, bool opaque, const PixelRect& source, const ScreenQuad& quad,
+                                Color color) {
     if (texture == nullptr || quad.IsEmpty()) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // A turned copy leaves transparent corners around the picture.
+    ChooseBlend(texture, opaque && std::fmod(quad.angleDegrees, 90.0f) == 0.0f, c.a);
     const int x0 = static_cast<int>(std::lround(source.x));
     const int y0 = static_cast<int>(std::lround(source.y));
     const SDL_Rect src{x0, y0, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - x0),
@@ -198,7 +255,9 @@ void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
 
 void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
     if (item.texture == nullptr) return;
-    CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+    bool opaque = false;
+    SDL_Texture* texture = textures.Get(renderer, generation, *item.texture, &opaque);
+    CopyQuad(texture, opaque, item.source, item.quad, item.color);
 }
 
 std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t first) {
@@ -220,6 +279,7 @@ std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t fi
         // Each sprite's tint rides on its corners; the texture's own must not add to it.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
     }
@@ -232,7 +292,9 @@ void SdlFrameRenderer::DrawImage(const ImageItem& item) {
         FillQuad(item.quad, ToSdl(item.color));
         return;
     }
-    CopyQuad(textures.Get(renderer, generation, *item.texture), item.source, item.quad, item.color);
+    bool opaque = false;
+    SDL_Texture* texture = textures.Get(renderer, generation, *item.texture, &opaque);
+    CopyQuad(texture, opaque, item.source, item.quad, item.color);
 }
 
 void SdlFrameRenderer::DrawLine(const DrawList& list, const LineItem& item) {
@@ -344,7 +406,9 @@ void SdlFrameRenderer::DrawMesh(const DrawList& list, const MeshItem& item) {
         item.firstIndex + item.indexCount > meshIndices.size()) {
         return;
     }
-    SDL_Texture* texture = item.texture != nullptr ? textures.Get(renderer, generation, *item.texture) : nullptr;
+    bool opaque = false;
+    SDL_Texture* texture =
+        item.texture != nullptr ? textures.Get(renderer, generation, *item.texture, &opaque) : nullptr;
     const SDL_Color c = ToSdl(item.color);
     vertices.clear();
     bool outside = false;
@@ -357,13 +421,62 @@ void SdlFrameRenderer::DrawMesh(const DrawList& list, const MeshItem& item) {
     for (int index : indices) {
         if (index < 0 || static_cast<std::uint32_t>(index) >= item.vertexCount) return;
     }
-    if (texture != nullptr && outside && item.texture->wrapMode == WrapMode::Repeat) {
+    if (texture != nullptr) {
+        // Tints ride on the vertices; the texture's own must not add to them.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ChooseBlend(texture, opaque, c.a);
+    }
+    const bool repeat = outside && item.texture != nullptr && item.texture->wrapMode == WrapMode::Repeat;
+    UprightRect rect;
+    if (texture != nullptr && software && (repeat || !outside) && FindUprightRect(vertices, indices, rect)) {
+        BlitUprightRect(texture, *item.texture, rect, c, opaque);
+        return;
+    }
+    if (texture != nullptr && repeat) {
         SplitForRepeat(vertices, indices, split);
         RenderTextured(texture, split.data(), static_cast<int>(split.size()), nullptr, 0);
         return;
     }
     RenderTextured(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                    static_cast<int>(indices.size()));
+}
+
+void SdlFrameRenderer::BlitUprightRect(SDL_Texture* texture, const Texture& picture, const UprightRect& rect,
+                                       SDL_Color c, bool opaque) {
+    // The software renderer rasterises textured triangles a pixel at a time,
+    // with a blend for each; a rectangle the texture lies square in is the
+    // same picture as scaled copies, one for each repeat, which it blits fast.
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    ChooseBlend(texture, opaque, c.a);
+    const float tw = static_cast<float>(picture.Width()), th = static_cast<float>(picture.Height());
+    const bool flipX = rect.u[1] < rect.u[0], flipY = rect.v[1] < rect.v[0];
+    const float ua = std::min(rect.u[0], rect.u[1]), ub = std::max(rect.u[0], rect.u[1]);
+    const float va = std::min(rect.v[0], rect.v[1]), vb = std::max(rect.v[0], rect.v[1]);
+    // Screen position of a texture coordinate along one side.
+    auto toX = [&](float u) { return rect.x0 + (u - rect.u[0]) / (rect.u[1] - rect.u[0]) * (rect.x1 - rect.x0); };
+    auto toY = [&](float v) { return rect.y0 + (v - rect.v[0]) / (rect.v[1] - rect.v[0]) * (rect.y1 - rect.y0); };
+    const int cu0 = static_cast<int>(std::floor(ua)), cu1 = std::max(cu0 + 1, static_cast<int>(std::ceil(ub)));
+    const int cv0 = static_cast<int>(std::floor(va)), cv1 = std::max(cv0 + 1, static_cast<int>(std::ceil(vb)));
+    if (static_cast<long long>(cu1 - cu0) * (cv1 - cv0) > kMaxRepeatCells) return;
+    for (int cu = cu0; cu < cu1; ++cu) {
+        const float s0 = std::max(ua, static_cast<float>(cu)), s1 = std::min(ub, static_cast<float>(cu + 1));
+        if (s1 <= s0) continue;
+        const float xa = toX(s0), xb = toX(s1);
+        for (int cv = cv0; cv < cv1; ++cv) {
+            const float t0 = std::max(va, static_cast<float>(cv)), t1 = std::min(vb, static_cast<float>(cv + 1));
+            if (t1 <= t0) continue;
+            const float ya = toY(t0), yb = toY(t1);
+            const int sx = static_cast<int>(std::lround((s0 - static_cast<float>(cu)) * tw));
+            const int sy = static_cast<int>(std::lround((t0 - static_cast<float>(cv)) * th));
+            const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround((s1 - static_cast<float>(cu)) * tw)) - sx),
+                               std::max(1, static_cast<int>(std::lround((t1 - static_cast<float>(cv)) * th)) - sy)};
+            const SDL_FRect dst{std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya)};
+            const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+    }
 }
 
 void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* index,

@@ -14,6 +14,8 @@
 
 namespace pawpath::platform {
 
+struct UprightRect;
+
 class SdlFrameRenderer {
 public:
     explicit SdlFrameRenderer(std::string fontPath);
@@ -51,7 +53,10 @@ private:
     void FillQuad(const ScreenQuad& quad, SDL_Color color);
     // Blits part of a texture onto a screen quad: the blit path keeps quarter
     // turns right on the software renderer, where textured geometry does not.
-    void CopyQuad(SDL_Texture* texture, const PixelRect& source, const ScreenQuad& quad, Color color);
+    void CopyQuad(SDL_Texture* texture, bool opaque, const PixelRect& source, const ScreenQuad& quad, Color color);
+    // A mesh that is one upright, square-textured rectangle, drawn as blits.
+    void BlitUprightRect(SDL_Texture* texture, const Texture& picture, const UprightRect& rect, SDL_Color c,
+                         bool opaque);
 
     SDL_Renderer* renderer = nullptr;
     int generation = -1;

@@ -4,7 +4,8 @@
 
 namespace pawpath::platform {
 
-SDL_Texture* SdlTextureCache::Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture) {
+SDL_Texture* SdlTextureCache::Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture,
+                                  bool* opaque) {
     if (rendererGeneration != generation) {
         Clear();
         generation = rendererGeneration;
@@ -23,6 +24,7 @@ SDL_Texture* SdlTextureCache::Get(SDL_Renderer* renderer, int rendererGeneration
         SDL_SetTextureScaleMode(entry.texture.get(),
                                 entry.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
+    if (opaque != nullptr) *opaque = entry.opaque;
     return entry.texture.get();
 }
 
@@ -46,9 +48,12 @@ bool SdlTextureCache::Upload(SDL_Renderer* renderer, const Texture& texture, Ent
     // as large as the backdrop for the rest of the run.
     const int bandRows = std::max(1, std::min(h, static_cast<int>(kScratchBytes / (static_cast<std::size_t>(w) * 4))));
     scratch.resize(static_cast<std::size_t>(w) * bandRows * 4);
+    bool opaque = true;
     for (int y = 0; y < h; y += bandRows) {
         const int rows = std::min(bandRows, h - y);
         const std::uint8_t* from = image.Data() + static_cast<std::size_t>(y) * w * 4;
+        const std::size_t bytes = static_cast<std::size_t>(rows) * w * 4;
+        for (std::size_t a = 3; opaque && a < bytes; a += 4) opaque = from[a] == 255;
         if (SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_RGBA32, from, w * 4, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
                               w * 4) != 0) {
             return false;
@@ -57,6 +62,7 @@ bool SdlTextureCache::Upload(SDL_Renderer* renderer, const Texture& texture, Ent
         if (SDL_UpdateTexture(entry.texture.get(), &band, scratch.data(), w * 4) != 0) return false;
     }
     entry.version = texture.Version();
+    entry.opaque = opaque;
     ++uploads;
     // The renderer's copy is the one drawn from now on.
     texture.ReleaseDecodedPixels();

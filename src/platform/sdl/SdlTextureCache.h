@@ -19,7 +19,9 @@ public:
     // The renderer's texture for `texture`, uploaded or refreshed when needed;
     // nullptr (logged once by the caller) when SDL refuses it. A new renderer
     // generation empties the cache: the old renderer's textures are gone.
-    SDL_Texture* Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture);
+    // `opaque` tells whether every pixel of the picture is fully opaque, so
+    // the caller can skip blending, which the software renderer pays per pixel.
+    SDL_Texture* Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture, bool* opaque = nullptr);
     // Once a frame, after drawing.
     void EndFrame();
     void Clear();
@@ -40,6 +42,7 @@ private:
         int width = 0;
         int height = 0;
         FilterMode filter = FilterMode::Bilinear;
+        bool opaque = false;
     };
     bool Upload(SDL_Renderer* renderer, const Texture& texture, Entry& entry);
 
