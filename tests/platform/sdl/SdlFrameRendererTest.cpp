@@ -146,6 +146,57 @@ TEST_P(MeshTurnTest, TurnedTextureCoordinatesAreHonoured) {
 
 INSTANTIATE_TEST_SUITE_P(AllQuarterTurns, MeshTurnTest, ::testing::Values(0, 1, 2, 3));
 
+// An upright rectangle is blitted on the software renderer rather than
+// rasterised: mirrors, fades and see-through pixels must come out as the
+// triangles would draw them.
+TEST(SdlFrameRendererTest, UprightRectangleKeepsMirrorsFadesAndSeeThroughPixels) {
+    struct Case {
+        const char* what;
+        bool mirrored;
+        float tintAlpha;
+        bool clearTopLeft;  // the picture's red quarter fully transparent
+        Color topLeft;      // expected a little inside the square's top-left
+        Color topRight;
+        Color bottomRight;
+    };
+    const Color halfRed = Color::FromBytes(120, 20, 20);
+    const Color halfGreen = Color::FromBytes(20, 105, 25);
+    const Color halfBlue = Color::FromBytes(20, 25, 115);
+    const Case cases[] = {
+        {"plain", false, 1.0f, false, kRed, kGreen, kBlue},
+        {"mirrored left to right", true, 1.0f, false, kGreen, kRed, kYellow},
+        {"opaque picture faded to half", false, 0.5f, false, halfRed, halfGreen, halfBlue},
+        {"transparent quarter", false, 1.0f, true, kBackground, kGreen, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Offscreen screen(100, 100);
+        Scene scene;
+        AddCamera(scene);
+        GameObject& object = scene.CreateObject("Mesh");
+        auto& mr = object.AddComponent<MeshRenderer>();
+        mr.mesh = SquareMesh(0);
+        if (c.mirrored) {
+            for (Vector2& uv : mr.mesh->uv) uv.x = 1.0f - uv.x;
+        }
+        mr.material = std::make_shared<Material>();
+        mr.material->color.a = c.tintAlpha;
+        std::shared_ptr<Texture> picture = QuarterTexture(40);
+        if (c.clearTopLeft) {
+            PixelImage& pixels = picture->EditImage();
+            for (int y = 0; y < 20; ++y) {
+                for (int x = 0; x < 20; ++x) pixels.SetPixel(x, y, Color(0, 0, 0, 0));
+            }
+        }
+        mr.material->mainTexture = picture;
+
+        const PixelImage frame = screen.Draw(scene);
+        EXPECT_TRUE(Near(frame, 30, 30, c.topLeft, 12));
+        EXPECT_TRUE(Near(frame, 70, 30, c.topRight, 12));
+        EXPECT_TRUE(Near(frame, 70, 70, c.bottomRight, 12));
+    }
+}
+
 TEST(SdlFrameRendererTest, RepeatingTextureTilesInsteadOfStretchingItsEdge) {
     Offscreen screen(100, 100);
     Scene scene;
