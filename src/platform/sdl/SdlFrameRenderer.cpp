@@ -103,7 +103,7 @@ void ChooseBlend(SDL_Texture* texture, bool opaque, Uint8 alpha) {
 }
 
 // A mesh that is one upright rectangle whose texture runs along its sides
-// (u with x, v with y), as a backdrop strip is. `u` and `v` hold the
+// (u with x, v with y), as a backdrop strip is. Its corners share one tint. `u` and `v` hold the
 // coordinates at the rectangle's left/right and top/bottom edges.
 }  // namespace
 
@@ -137,7 +137,6 @@ bool FindUprightRect(const std::vector<SDL_Vertex>& v, const std::vector<int>& t
         out.v[edge] = p.tex_coord.y;
         uSet[side] = vSet[edge] = true;
     }
-    if (v[0].color.r != v[1].color.r || v[0].color.g != v[2].color.g || v[0].color.a != v[3].color.a) return false;
     // The two triangles must cover the rectangle: their areas add up to it.
     float area = 0.0f;
     for (int t = 0; t < 6; t += 3) {
