@@ -73,7 +73,10 @@ std::uint32_t LetterBit(char letter) {
 
 void Input::QueueKey(char letter, bool ctrl) { (ctrl ? queuedCtrlLetters : queuedLetters) |= LetterBit(letter); }
 
-void Input::QueueKey(Key key) { queuedKeys |= KeyBit(key); }
+void Input::QueueKey(Key key) {
+    std::uint8_t& presses = queuedKeys[static_cast<std::size_t>(key)];
+    if (presses < 255) ++presses;
+}
 
 void Input::QueueWheel(float notches) { queuedWheel += notches; }
 
@@ -122,7 +125,7 @@ void Input::ProcessFrame(Scene& scene) {
     ctrlLettersDown = queuedCtrlLetters;
     queuedCtrlLetters = 0;
     keysDown = queuedKeys;
-    queuedKeys = 0;
+    queuedKeys.fill(0);
     wheel = queuedWheel;
     queuedWheel = 0.0f;
     pointerDown = false;

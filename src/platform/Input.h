@@ -3,6 +3,8 @@
 // lies under the pointer: interface elements first, then world hit boxes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +44,10 @@ public:
     bool GetKeyDown(char letter) const;
     // The letter key went down this frame with Ctrl held.
     bool GetCtrlKeyDown(char letter) const;
-    bool GetKeyDown(Key key) const { return (keysDown & KeyBit(key)) != 0; }
+    bool GetKeyDown(Key key) const { return GetKeyPresses(key) > 0; }
+    // How often the key went down this frame: after a slow frame, or under
+    // a quick hand, three arrows are three steps, not one.
+    int GetKeyPresses(Key key) const { return keysDown[static_cast<std::size_t>(key)]; }
     // The wheel notches of this frame.
     float GetWheel() const { return wheel; }
     // The primary pointer button went down / was released this frame.
@@ -87,7 +92,6 @@ private:
         ScrollArea* scrollArea = nullptr;
     };
 
-    static std::uint32_t KeyBit(Key key) { return 1u << static_cast<unsigned>(key); }
     PointerState& StateFor(int pointerId);
     void Handle(Scene& scene, const Queued& queued);
     Hit FindHit(Scene& scene, Vector2 screen) const;
@@ -101,8 +105,9 @@ private:
     std::uint32_t lettersDown = 0;
     std::uint32_t queuedCtrlLetters = 0;
     std::uint32_t ctrlLettersDown = 0;
-    std::uint32_t queuedKeys = 0;  // one bit a Key
-    std::uint32_t keysDown = 0;
+    static constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Space) + 1;
+    std::array<std::uint8_t, kKeyCount> queuedKeys{};  // presses of each Key
+    std::array<std::uint8_t, kKeyCount> keysDown{};
     float queuedWheel = 0.0f;
     float wheel = 0.0f;
     bool pointerDown = false;

@@ -26,6 +26,18 @@ bool KeyboardPlay::OnBoard() const {
     return cursor && BoardCursor::InPlay() && hud && focus->IsFront(&hud->GetGameObject()) && !focus->GetFocused();
 }
 
+void KeyboardPlay::Tab(bool forward) {
+    // During play Tab walks the HUD's buttons, and past the last of them it
+    // comes back down to the board, so the board is never out of reach.
+    const bool inPlay = cursor && BoardCursor::InPlay() && hud && focus->IsFront(&hud->GetGameObject());
+    if (inPlay && focus->WouldWrap(forward)) {
+        focus->Clear();
+        return;
+    }
+    if (cursor) cursor->Hide();
+    focus->Next(forward);
+}
+
 void KeyboardPlay::Update() {
     if (!focus) return;
     const platform::Input& input = GetScene().GetInput();
@@ -34,23 +46,13 @@ void KeyboardPlay::Update() {
     if (cursor && input.GetPointerDown()) cursor->Hide();
 
     for (const Arrow& arrow : kArrows) {
-        if (!input.GetKeyDown(arrow.key)) continue;
-        if (OnBoard()) cursor->Move(arrow.direction);
-        else focus->Move(arrow.direction);
-    }
-
-    const bool forward = input.GetKeyDown(Key::Tab);
-    if (forward || input.GetKeyDown(Key::BackTab)) {
-        // During play Tab walks the HUD's buttons, and past the last of them
-        // it comes back down to the board, so the board is never out of reach.
-        const bool inPlay = cursor && BoardCursor::InPlay() && hud && focus->IsFront(&hud->GetGameObject());
-        if (inPlay && focus->WouldWrap(forward)) {
-            focus->Clear();
-        } else {
-            if (cursor) cursor->Hide();
-            focus->Next(forward);
+        for (int k = input.GetKeyPresses(arrow.key); k > 0; --k) {
+            if (OnBoard()) cursor->Move(arrow.direction);
+            else focus->Move(arrow.direction);
         }
     }
+    for (int k = input.GetKeyPresses(Key::Tab); k > 0; --k) Tab(true);
+    for (int k = input.GetKeyPresses(Key::BackTab); k > 0; --k) Tab(false);
 
     if (input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space)) {
         if (focus->GetFocused()) focus->Press();

@@ -23,6 +23,7 @@ private:
     // The keys act on the board: a level is played, no panel is in front,
     // and Tab has not taken the focus up to a HUD button.
     bool OnBoard() const;
+    void Tab(bool forward);
 };
 
 }  // namespace pawpath

@@ -29,6 +29,8 @@ TEST(InputKeys, PlayKeysChordsAndWheelAreOneFrameEvents) {
     Input& input = scene.GetInput();
     input.QueueKey(Key::BackTab);
     input.QueueKey(Key::Enter);
+    input.QueueKey(Key::Right);
+    input.QueueKey(Key::Right);  // two presses in one frame are two steps
     input.QueueKey('z', true);
     input.QueueWheel(1.0f);
     input.QueueWheel(2.0f);
@@ -37,11 +39,14 @@ TEST(InputKeys, PlayKeysChordsAndWheelAreOneFrameEvents) {
     EXPECT_TRUE(input.GetKeyDown(Key::Enter));
     EXPECT_FALSE(input.GetKeyDown(Key::Tab));
     EXPECT_FALSE(input.GetKeyDown(Key::Space));
+    EXPECT_EQ(input.GetKeyPresses(Key::Right), 2);
+    EXPECT_EQ(input.GetKeyPresses(Key::Enter), 1);
     EXPECT_TRUE(input.GetCtrlKeyDown('Z'));
     EXPECT_FALSE(input.GetKeyDown('z'));
     EXPECT_FLOAT_EQ(input.GetWheel(), 3.0f);
     scene.Step(1.0 / 60);
     EXPECT_FALSE(input.GetKeyDown(Key::Enter));
+    EXPECT_EQ(input.GetKeyPresses(Key::Right), 0);
     EXPECT_FALSE(input.GetCtrlKeyDown('z'));
     EXPECT_EQ(input.GetWheel(), 0.0f);
 }

@@ -86,13 +86,14 @@ TEST(KeyboardPlay, ALevelAPairAndThePausePanelWithTheKeysAlone) {
     EXPECT_TRUE(MainState::allowButton);
 
     // Tab past the HUD's last button comes back down to the board, and the
-    // arrows move the cursor again.
+    // arrows move the cursor again: three in one frame are three steps, the
+    // first of them showing the ring where it was.
     for (int k = 0; k < 12 && s.game.keyboardFocus->GetFocused(); ++k) s.h.PressKey(Key::Tab);
     ASSERT_EQ(s.game.keyboardFocus->GetFocused(), nullptr);
-    s.h.PressKey(Key::Right);
-    s.h.PressKey(Key::Right);
+    for (int k = 0; k < 3; ++k) s.h.scene.GetInput().QueueKey(Key::Right);
+    s.h.StepFrame();
     EXPECT_TRUE(cursor.IsShown());
-    EXPECT_EQ(cursor.GetCell(), (Vec2{2, 2}));
+    EXPECT_EQ(cursor.GetCell(), (Vec2{3, 2}));
 }
 
 TEST(KeyboardPlay, APointerTapHidesTheCursorAndTheNextArrowBringsItBackWhereItWas) {
