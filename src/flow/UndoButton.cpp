@@ -30,7 +30,9 @@ bool UndoButton::Press() {
 
 void UndoButton::Update() {
     const platform::Input& input = GetScene().GetInput();
-    if (input.GetKeyDown('u') || input.GetKeyDown('z')) Press();
+    // U, or Ctrl+Z as on any desktop. A plain Z is left alone: it sits next
+    // to the keys players rest on, and an undo costs a hint.
+    if (input.GetKeyDown('u') || input.GetCtrlKeyDown('z')) Press();
 }
 
 }  // namespace pawpath

@@ -71,11 +71,23 @@ std::uint32_t LetterBit(char letter) {
 }
 }  // namespace
 
-void Input::QueueKey(char letter) { queuedLetters |= LetterBit(letter); }
+void Input::QueueKey(char letter, bool ctrl) { (ctrl ? queuedCtrlLetters : queuedLetters) |= LetterBit(letter); }
+
+void Input::QueueKey(Key key) {
+    std::uint8_t& presses = queuedKeys[static_cast<std::size_t>(key)];
+    if (presses < 255) ++presses;
+}
+
+void Input::QueueWheel(float notches) { queuedWheel += notches; }
 
 bool Input::GetKeyDown(char letter) const {
     const std::uint32_t bit = LetterBit(letter);
     return bit != 0 && (lettersDown & bit) != 0;
+}
+
+bool Input::GetCtrlKeyDown(char letter) const {
+    const std::uint32_t bit = LetterBit(letter);
+    return bit != 0 && (ctrlLettersDown & bit) != 0;
 }
 
 bool Input::GetPointerHeld() const {
@@ -110,10 +122,22 @@ void Input::ProcessFrame(Scene& scene) {
     queuedBackKeys = 0;
     lettersDown = queuedLetters;
     queuedLetters = 0;
+    ctrlLettersDown = queuedCtrlLetters;
+    queuedCtrlLetters = 0;
+    keysDown = queuedKeys;
+    queuedKeys.fill(0);
+    wheel = queuedWheel;
+    queuedWheel = 0.0f;
     pointerDown = false;
     pointerUp = false;
     for (const Queued& q : frameEvents) Handle(scene, q);
     frameEvents.clear();
+    // After the moves, so the wheel acts where the pointer now is. Not while
+    // a drag holds the area: the two would fight over the content.
+    if (wheel != 0.0f) {
+        const Hit hit = FindHit(scene, GetPointerPosition());
+        if (hit.scrollArea && !hit.scrollArea->IsDragging()) hit.scrollArea->ScrollBy(-wheel * wheelStep);
+    }
 }
 
 Input::Hit Input::FindHit(Scene& scene, Vector2 screen) const {

@@ -19,12 +19,18 @@ TypeAction* Rules() {
     return holder ? holder->typeAction : nullptr;
 }
 
-bool InPlay() {
+}  // namespace
+
+bool BoardCursor::InPlay() {
     const MainCanvas* canvas = MainCanvas::Main();
     return MainState::state == MainState::State::Ingame && canvas && canvas->IsPlaying();
 }
 
-}  // namespace
+void BoardCursor::Hide() {
+    if (!shown) return;
+    shown = false;
+    Place();
+}
 
 platform::Vector2 BoardCursor::OnScreen(const Vec2& at) const {
     const TypeAction* rules = Rules();
@@ -76,10 +82,7 @@ void BoardCursor::Place() {
 }
 
 void BoardCursor::Update() {
-    if (shown && !InPlay()) {
-        shown = false;
-        Place();
-    }
+    if (shown && !InPlay()) Hide();
 }
 
 }  // namespace pawpath

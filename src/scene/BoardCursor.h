@@ -24,6 +24,11 @@ public:
     void Move(platform::Vector2 direction);
     // Taps the tile under the ring; the rules decide what the tap means.
     void Tap();
+    // A pointer took over: the ring goes until the keys are used again,
+    // keeping its cell.
+    void Hide();
+    // Whether the arrows would move the ring now: a level is in play.
+    static bool InPlay();
 
     Vec2 GetCell() const { return cell; }
     bool IsShown() const { return shown; }

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scene/GameAssets.h"
 #include "scene/GameScene.h"
+#include "scene/KeyboardFocus.h"
 
 namespace pawpath {
 
@@ -235,6 +236,10 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     openPlace.wideAnchor = openPlace.tallAnchor = {1, 1};
     openPlace.widePosition = {-150, -44};
     openPlace.tallPosition = {-150, -130};
+
+    // Both stand in front of the level select screen, so the keys reach
+    // them first while they are open.
+    if (KeyboardFocus* focus = game.keyboardFocus) focus->layers.insert(focus->layers.begin(), {&askCover, &cover});
 
     cover.SetActive(false);
     return extras;

@@ -19,6 +19,7 @@
 #include "platform/services/ApplicationService.h"
 #include "scene/BoardCursor.h"
 #include "scene/GameInterface.h"
+#include "scene/KeyboardPlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/Scene.h"
@@ -173,6 +174,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
+    auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
+    keys.focus = game.keyboardFocus;
+    keys.cursor = game.boardCursor;
+    keys.hud = game.inGameScript;
 
     if (tuning.tileWave) {
         game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();

@@ -116,6 +116,24 @@ void KeyboardFocus::Next(bool forward) {
     }
 }
 
+bool KeyboardFocus::WouldWrap(bool forward) {
+    platform::GameObject* front = FrontLayer();
+    platform::Button* from = GetFocused();
+    if (!front || !from) return false;
+    const auto& list = ButtonsOf(*front);
+    const auto at = std::find(list.begin(), list.end(), from);
+    if (at == list.end()) return false;
+    // Wraps when no usable button lies past the focused one that way.
+    if (forward) return std::none_of(at + 1, list.end(), Usable);
+    return std::none_of(list.begin(), at, Usable);
+}
+
+void KeyboardFocus::Clear() {
+    focused = nullptr;
+    focusedLayer = nullptr;
+    if (ring) ring->GetGameObject().SetActive(false);
+}
+
 void KeyboardFocus::Press() {
     platform::Button* button = GetFocused();
     if (!button) return;

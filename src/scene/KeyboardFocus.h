@@ -35,6 +35,13 @@ public:
     void Next(bool forward = true);
     // Presses the focused button as a click would.
     void Press();
+    // No button focused, the ring gone: the keys went back to the board.
+    void Clear();
+    // Whether `Next(forward)` would go round from the last button to the
+    // first (or the first to the last), the way out of the HUD to the board.
+    bool WouldWrap(bool forward);
+    // Whether `layer` is the screen the keys now act on.
+    bool IsFront(const platform::GameObject* layer) const { return layer && FrontLayer() == layer; }
 
     platform::Button* GetFocused() const;
     // Follows the focused button when the table scrolls or the screen turns.

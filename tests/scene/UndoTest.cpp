@@ -315,11 +315,11 @@ TEST(Undo, KeysPressTheButton) {
     s.TapPair({5, 3}, {5, 4});
     s.TapPair({7, 3}, {7, 4});
     Settle(s);
-    for (const char key : {'u', 'z'}) {
+    // U, and Z only with Ctrl: the chord, not the letter.
+    for (const bool ctrl : {false, true}) {
         const int steps = s.Rules().undoHistory.Size();
-        s.h.scene.GetInput().QueueKey(key);
-        s.h.StepFrame();
-        EXPECT_EQ(s.Rules().undoHistory.Size(), steps - 1) << key;
+        s.h.PressLetter(ctrl ? 'z' : 'u', ctrl);
+        EXPECT_EQ(s.Rules().undoHistory.Size(), steps - 1) << ctrl;
     }
 }
 

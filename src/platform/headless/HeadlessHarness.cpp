@@ -60,4 +60,20 @@ void HeadlessHarness::PressBack() {
     StepFrame();
 }
 
+void HeadlessHarness::PressKey(Key key) {
+    scene.GetInput().QueueKey(key);
+    StepFrame();
+}
+
+void HeadlessHarness::PressLetter(char letter, bool ctrl) {
+    scene.GetInput().QueueKey(letter, ctrl);
+    StepFrame();
+}
+
+void HeadlessHarness::Wheel(Vector2 at, float notches) {
+    scene.GetInput().QueuePointer(PointerPhase::Move, at);
+    scene.GetInput().QueueWheel(notches);
+    StepFrame();
+}
+
 }  // namespace pawpath::platform

@@ -1,7 +1,8 @@
 // A scene on the test backend: the headless services wired in, a clock the
-// test steps, and taps and back-key presses injected as the device would.
+// test steps, and taps, keys and the wheel injected as the device would.
 #pragma once
 
+#include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/math/Vector2.h"
 #include "platform/headless/HeadlessApplicationService.h"
@@ -38,6 +39,12 @@ public:
     void Drag(Vector2 from, Vector2 to, int frames);
     // The back key goes down, for one frame.
     void PressBack();
+    // A key goes down, for one frame, as the back key does.
+    void PressKey(Key key);
+    void PressLetter(char letter, bool ctrl = false);
+    // The mouse moves to `at` and the wheel turns `notches` there (positive
+    // away from the player), in one frame.
+    void Wheel(Vector2 at, float notches);
 
     TempFolder dataFolder;
     HeadlessClock clock;

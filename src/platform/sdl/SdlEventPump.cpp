@@ -52,6 +52,20 @@ void SdlEventPump::ReleaseFinger(SDL_FingerID finger) {
                   fingers.end());
 }
 
+void SdlEventPump::TranslateKey(const SDL_Keysym& key, Input& input) {
+    switch (key.sym) {
+    case SDLK_UP: input.QueueKey(Key::Up); break;
+    case SDLK_DOWN: input.QueueKey(Key::Down); break;
+    case SDLK_LEFT: input.QueueKey(Key::Left); break;
+    case SDLK_RIGHT: input.QueueKey(Key::Right); break;
+    case SDLK_TAB: input.QueueKey((key.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: input.QueueKey(Key::Enter); break;
+    case SDLK_SPACE: input.QueueKey(Key::Space); break;
+    default: break;
+    }
+}
+
 void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
     Input& input = scene.GetInput();
     // Moves are many and only the last one of a frame matters; anything else
@@ -93,7 +107,13 @@ void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
         break;
     }
     case SDL_KEYDOWN:
-        if (e.key.repeat != 0) break;
+        if (e.key.repeat != 0) {
+            // A held arrow walks on, as in any list; a held letter or Enter
+            // must not fire its action again and again.
+            const SDL_Keycode sym = e.key.keysym.sym;
+            if (sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT || sym == SDLK_RIGHT) TranslateKey(e.key.keysym, input);
+            break;
+        }
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
             e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
             input.QueueBackKey();
@@ -103,9 +123,21 @@ void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
             display.ToggleFullscreen();
             result.exposed = true;
         } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
-            input.QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+            input.QueueKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)),
+                           (e.key.keysym.mod & KMOD_CTRL) != 0);
+        } else {
+            TranslateKey(e.key.keysym, input);
         }
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // Some systems report the wheel turned the other way round; the
+        // notches are wanted as the player turned them.
+        float notches = static_cast<float>(e.wheel.y);
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches != 0.0f) input.QueueWheel(notches);
+        break;
+    }
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:

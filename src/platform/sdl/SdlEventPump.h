@@ -12,6 +12,7 @@
 
 namespace pawpath::platform {
 
+class Input;
 class Scene;
 class SdlDisplay;
 
@@ -28,6 +29,8 @@ public:
     Result Pump(Scene& scene);
     // One event; Pump calls it for each, tests call it directly.
     void Translate(const SDL_Event& event, Scene& scene, Result& result);
+    // Arrows, Tab, Enter and Space: the keys of keyboard play.
+    static void TranslateKey(const SDL_Keysym& key, Input& input);
     // Sends a mouse move held back for coalescing; Pump calls it at the end.
     void Flush(Scene& scene);
 

@@ -32,6 +32,12 @@ void ScrollArea::Drag(Vector2 screen) {
     ClampContent();
 }
 
+void ScrollArea::ScrollBy(float units) {
+    if (!content) return;
+    content->anchoredPosition.y += units;
+    ClampContent();
+}
+
 void ScrollArea::ClampContent() {
     const RectTransform* viewport = GetGameObject().GetParts().rectTransform;
     if (!content || !viewport) return;

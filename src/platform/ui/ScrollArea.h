@@ -22,6 +22,9 @@ public:
     void Drag(Vector2 screen);
     void EndDrag() { dragging = false; }
     bool IsDragging() const { return dragging; }
+    // Moves the content by `units` (positive brings what lies below into
+    // view), kept inside its bounds: the wheel's scroll.
+    void ScrollBy(float units);
 
     // Keeps the content covering the viewport: no gap opens above or below
     // it, and content shorter than the viewport sits at its top. Scrolling

@@ -64,11 +64,12 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event Key(SDL_Keycode sym, SDL_Scancode code, Uint8 repeat = 0) {
+    static SDL_Event Key(SDL_Keycode sym, SDL_Scancode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = sym;
         e.key.keysym.scancode = code;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         return e;
     }
@@ -126,6 +127,49 @@ TEST_F(SdlEventPumpTest, EscapeAndThePhoneBackKeyAreTheBackKeyButRepeatsAreNot) 
     Send(Key(SDLK_h, SDL_SCANCODE_H));
     Frame();
     EXPECT_FALSE(recorder->backKey);
+}
+
+// Each key of keyboard play as the game reads it; a held arrow repeats,
+// a held Enter or letter does not.
+TEST_F(SdlEventPumpTest, PlayKeysChordsAndTheWheelReachTheInput) {
+    using PlayKey = pawpath::platform::Key;
+    struct Case {
+        SDL_Event event;
+        PlayKey expected;
+    };
+    const Case cases[] = {
+        {Key(SDLK_UP, SDL_SCANCODE_UP), PlayKey::Up},
+        {Key(SDLK_LEFT, SDL_SCANCODE_LEFT, 1), PlayKey::Left},
+        {Key(SDLK_TAB, SDL_SCANCODE_TAB), PlayKey::Tab},
+        {Key(SDLK_TAB, SDL_SCANCODE_TAB, 0, KMOD_LSHIFT), PlayKey::BackTab},
+        {Key(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER), PlayKey::Enter},
+        {Key(SDLK_SPACE, SDL_SCANCODE_SPACE), PlayKey::Space},
+    };
+    const Input& input = scene.GetInput();
+    for (const Case& c : cases) {
+        Send(c.event);
+        Frame();
+        EXPECT_TRUE(input.GetKeyDown(c.expected)) << static_cast<int>(c.expected);
+        EXPECT_FALSE(input.GetKeyDown(c.expected == PlayKey::Tab ? PlayKey::BackTab : PlayKey::Tab));
+    }
+    Send(Key(SDLK_RETURN, SDL_SCANCODE_RETURN, 1));
+    Send(Key(SDLK_u, SDL_SCANCODE_U, 1));
+    Frame();
+    EXPECT_FALSE(input.GetKeyDown(PlayKey::Enter));
+    EXPECT_FALSE(input.GetKeyDown('u'));
+
+    Send(Key(SDLK_z, SDL_SCANCODE_Z, 0, KMOD_RCTRL));
+    Frame();
+    EXPECT_TRUE(input.GetCtrlKeyDown('z'));
+    EXPECT_FALSE(input.GetKeyDown('z'));
+
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Send(wheel);
+    Frame();
+    EXPECT_FLOAT_EQ(input.GetWheel(), -2.0f);
 }
 
 TEST_F(SdlEventPumpTest, FocusAndBackgroundReachTheSceneOncePerChange) {
