@@ -6,19 +6,7 @@
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 SECONDS_MEASURED="${2:-10}"
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-while [ ! -s "$WORK/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/private_x_server.sh"
 
 # Percent of one core used by the program over the measured stretch.
 measure() {

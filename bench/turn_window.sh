@@ -6,21 +6,7 @@
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 TURNS="${2:-10}"
-WORK="$(mktemp -d)"
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-while [ ! -s "$WORK/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/private_x_server.sh"
 
 "$PROGRAM" --level 1 --log-cells --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
 APP_PID=$!

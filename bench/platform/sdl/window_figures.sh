@@ -18,19 +18,7 @@ BARE="$BUILD/bench/bare_sdl"
 PLAY="$BUILD/bench/window_play"
 RUNS="${2:-15}"
 RENDERER="${3:-auto}"
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1400x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-while [ ! -s "$WORK/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -n1 "$WORK/display" | tr -d '[:space:]')"
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/../../private_x_server.sh"
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 first_frame() { sed -nE 's/.*first frame shown after ([0-9.]+) ms.*/\1/p' "$1"; }
