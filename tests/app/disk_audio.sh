@@ -3,38 +3,16 @@
 # sound after it.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-command -v sox >/dev/null || fail "sox is not installed"
-
-RAW="$WORK/out.raw"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$RAW" \
-    "$PROGRAM" --level 1 --log-cells --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
-APP_PID=$!
-
-wait_for_line "$WORK/log.txt" "audio: disk driver" 60
-wait_for_line "$WORK/log.txt" "cell 1,1 kind [0-9]+ at [0-9]+,[0-9]+" 30
-# The hint waits for the board to be in.
-wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
-win="$(window_id)"
-# Keys go to the window under the pointer (no window manager runs here).
-xdotool mousemove --window "$win" 5 5
+start_level_with_disk_audio
 
 # Some output must exist before the key, to prove the quiet part is quiet.
-deadline=$((SECONDS + 30))
-while [ "$(stat -c %s "$RAW" 2>/dev/null || echo 0)" -lt 44100 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the disk driver wrote nothing"
-    sleep 0.1
-done
+wait_for_audio_bytes 44100
 before="$(stat -c %s "$RAW")"
 
 xdotool key h
 wait_for_line "$WORK/log.txt" "hint shown on cells" 30
-# The driver writes in real time. Wait for two seconds of output after the
-# key (the hint sound is well under one), however slowly the machine runs.
-deadline=$((SECONDS + 60))
-while [ "$(stat -c %s "$RAW")" -lt $((before + 2 * 44100 * 4)) ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the disk driver stopped writing"
-    sleep 0.1
-done
+# Two seconds of output after the key (the hint sound is well under one).
+wait_for_audio_bytes $((before + 2 * 44100 * 4))
 kill -INT "$APP_PID"
 status=0
 wait_for_exit "$APP_PID" 10 || status=$?

@@ -95,3 +95,31 @@ window_id() {
 coordinates() {
     grep -E "$1 [0-9]+,[0-9]+" "$WORK/log.txt" | tail -n1 | sed -E "s/.*$1 ([0-9]+),([0-9]+).*/\1 \2/"
 }
+
+# start_level_with_disk_audio: level 1 in a window with SDL's disk audio
+# driver writing the mixed output to $RAW, waited for until taps are open,
+# with the pointer over the window so keys reach it. Sets RAW, APP_PID, win.
+start_level_with_disk_audio() {
+    command -v sox >/dev/null || fail "sox is not installed"
+    RAW="$WORK/out.raw"
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$RAW" \
+        "$PROGRAM" --level 1 --log-cells --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
+    APP_PID=$!
+    wait_for_line "$WORK/log.txt" "audio: disk driver" 60
+    wait_for_line "$WORK/log.txt" "cell 1,1 kind [0-9]+ at [0-9]+,[0-9]+" 30
+    # The hint waits for the tiles' wave to bring the board in.
+    wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
+    win="$(window_id)"
+    # Keys go to the window under the pointer (no window manager runs here).
+    xdotool mousemove --window "$win" 5 5
+}
+
+# wait_for_audio_bytes N: the disk driver writes in real time; waits until
+# $RAW holds N bytes, however slowly the machine runs.
+wait_for_audio_bytes() {
+    local deadline=$((SECONDS + 60))
+    while [ "$(stat -c %s "$RAW" 2>/dev/null || echo 0)" -lt "$1" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the disk driver stopped writing"
+        sleep 0.1
+    done
+}

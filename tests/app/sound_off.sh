@@ -3,30 +3,14 @@
 # stays at zero from the start to the end.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
-command -v sox >/dev/null || fail "sox is not installed"
-
 mkdir -p "$WORK/data"
 printf '{\n\t"maxlevel": 1,\n\t"sound": 0\n}\n' > "$WORK/data/preferences.json"
-RAW="$WORK/out.raw"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$RAW" \
-    "$PROGRAM" --level 1 --log-cells --data-dir "$WORK/data" --seconds 240 > "$WORK/out.txt" 2> "$WORK/log.txt" &
-APP_PID=$!
-
-wait_for_line "$WORK/log.txt" "audio: disk driver" 60
-wait_for_line "$WORK/log.txt" "cell 1,1 kind [0-9]+ at [0-9]+,[0-9]+" 30
-# The hint waits for the tiles' wave to bring the board in.
-wait_for_line "$WORK/log.txt" "tile wave over, taps open" 30
-win="$(window_id)"
-xdotool mousemove --window "$win" 5 5
+start_level_with_disk_audio
 xdotool key h
 wait_for_line "$WORK/log.txt" "hint shown on cells" 30
-# Two seconds of output after the hint, written in real time.
+# Two seconds of output after the hint.
 before="$(stat -c %s "$RAW" 2>/dev/null || echo 0)"
-deadline=$((SECONDS + 60))
-while [ "$(stat -c %s "$RAW" 2>/dev/null || echo 0)" -lt $((before + 2 * 44100 * 4)) ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the disk driver stopped writing"
-    sleep 0.1
-done
+wait_for_audio_bytes $((before + 2 * 44100 * 4))
 kill -INT "$APP_PID"
 wait_for_exit "$APP_PID" 10 || true
 APP_PID=""
