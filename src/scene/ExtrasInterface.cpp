@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scene/GameAssets.h"
 #include "scene/GameScene.h"
+#include "scene/InterfaceKit.h"
 #include "scene/KeyboardFocus.h"
 
 namespace pawpath {
@@ -39,74 +40,18 @@ const Color kRed = Color::FromBytes(220, 70, 70);
 const Color kPurple = Color::FromBytes(150, 90, 200);
 const Color kBrown = Color::FromBytes(110, 70, 40);
 
-// The pieces these screens are made of, in the look of the rest of the
-// interface: its sheet's art where there is some, plain boxes where not.
-struct Parts {
-    platform::Scene& scene;
-    const GameAssets& assets;
-    LanguageSetup& language;
-
-    RectTransform& Rect(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) const {
-        auto& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = anchor;
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
-        return rect;
-    }
-
-    Image& Art(GameObject& object, const std::string& name, Color fallback) const {
-        auto& image = object.AddComponent<Image>();
-        const platform::Sprite& sprite = assets.Ui(name);
-        if (sprite.IsValid()) image.sprite = sprite;
-        else image.color = fallback;
-        return image;
-    }
-
-    Text& Label(GameObject& parent, const std::string& words, int size, Color colour, TextAnchor alignment) const {
-        GameObject& object = scene.CreateObject("Label", &parent);
-        object.AddComponent<RectTransform>().Stretch();
-        auto& label = object.AddComponent<Text>();
-        label.text = words;
-        label.fontSize = size;
-        label.alignment = alignment;
-        label.color = colour;
-        return label;
-    }
-
-    // A listed interface text, switched with the language.
-    Text& Words(GameObject& parent, const char* name, int size, Color colour = Color::White()) const {
-        Text& label = Label(parent, name, size, colour, TextAnchor::MiddleCenter);
-        language.Show(name, label);
-        return label;
-    }
-
+// The interface's own pieces, and the two these screens add: a plain
+// button and a line of the statistics list.
+struct Parts : InterfaceKit {
     platform::Button& Press(GameObject& parent, const char* name, const char* art, Color fallback, Vector2 anchor,
                             Vector2 position, Vector2 size, std::function<void()> action) const {
         GameObject& object = scene.CreateObject(name, &parent);
-        Rect(object, anchor, position, size);
-        Image& image = Art(object, art, fallback);
+        Place(object, anchor, position, size);
+        Image& image = Picture(object, art, fallback);
         auto& button = object.AddComponent<platform::Button>();
         button.targetGraphic = &image;
         button.AddListener(std::move(action));
         return button;
-    }
-
-    GameObject& Cover(GameObject& parent, const char* name) const {
-        GameObject& cover = scene.CreateObject(name, &parent);
-        cover.AddComponent<RectTransform>().Stretch();
-        cover.AddComponent<Image>().color = Color{0.02f, 0.05f, 0.1f, 0.6f};
-        return cover;
-    }
-
-    GameObject& Panel(GameObject& cover, const char* title, Vector2 size) const {
-        GameObject& panel = scene.CreateObject("Panel", &cover);
-        Rect(panel, {0.5f, 0.5f}, {0, -10}, size);
-        Art(panel, "panel", Color::FromBytes(255, 244, 222));
-        GameObject& ribbon = scene.CreateObject("Ribbon", &panel);
-        Rect(ribbon, {0.5f, 1.0f}, {0, 0}, {size.x * 0.8f, 76});
-        Art(ribbon, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
-        Words(ribbon, title, 32);
-        return panel;
     }
 
     StatisticsPanel::Line ListLine(GameObject& content, const char* name) const {
@@ -129,7 +74,7 @@ struct Parts {
 
 ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets) {
     platform::Scene& scene = *game.scene;
-    const Parts parts{scene, assets, *game.languageSetup};
+    const Parts parts{{scene, assets, *game.languageSetup}};
     ExtrasInterface extras;
     GameObject& select = game.selectLevelScript->GetGameObject();
     GameObject& hud = game.inGameScript->GetGameObject();
@@ -162,9 +107,9 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
                 undoScript->Press();
             });
         GameObject& icon = scene.CreateObject("Icon", &undo.GetGameObject());
-        parts.Rect(icon, {0.5f, 0.5f}, {0, 3}, {46, 46});
+        parts.Place(icon, {0.5f, 0.5f}, {0, 3}, {46, 46});
         if (assets.Ui("icon_undo").IsValid()) {
-            parts.Art(icon, "icon_undo", Color::White()).raycastTarget = false;
+            parts.Picture(icon, "icon_undo", Color::White()).raycastTarget = false;
         } else {
             // The stand-in art has no icons: an arrow from the font says the same.
             parts.Label(icon, "\u21B6", 40, Color::White(), TextAnchor::MiddleCenter).wrap = false;
@@ -174,13 +119,13 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     undoButton(game.inGameScript->portraitPanel, {-60, -42});
 
     // The statistics panel over the level select screen.
-    GameObject& cover = parts.Cover(canvas, "Statistics");
+    GameObject& cover = parts.Cover(canvas, "Statistics", 0.6f);
     StatisticsPanel& panelScript = cover.AddComponent<StatisticsPanel>();
     extras.statisticsPanel = &panelScript;
     panelScript.language = game.languageSetup;
     GameObject& panel = parts.Panel(cover, "stats.title", {620, 560});
     GameObject& viewport = scene.CreateObject("List", &panel);
-    parts.Rect(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
+    parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
     // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
     viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
     panelScript.scroll = &viewport.AddComponent<platform::ScrollArea>();
@@ -217,10 +162,10 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
                                           [stats] { stats->Close(); });
     parts.Words(close.GetGameObject(), "stats.close", 28);
 
-    GameObject& askCover = parts.Cover(cover, "AskReset");
+    GameObject& askCover = parts.Cover(cover, "AskReset", 0.6f);
     GameObject& ask = parts.Panel(askCover, "stats.ask.title", {540, 300});
     GameObject& message = scene.CreateObject("Message", &ask);
-    parts.Rect(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
+    parts.Place(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
     parts.Words(message, "stats.ask.message", 24, kBrown);
     parts.Words(parts.Press(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
                             [stats] { stats->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
