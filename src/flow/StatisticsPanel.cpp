@@ -82,8 +82,16 @@ void StatisticsPanel::Refresh() {
     for (std::size_t k = static_cast<std::size_t>(shownBestTimes); k < bestLines.size(); ++k) {
         if (bestLines[k].object->IsActiveSelf()) bestLines[k].object->SetActive(false);
     }
-    // With no record the heading's own line says so.
-    if (bestHeading.value) bestHeading.value->text = shownBestTimes == 0 ? Word("stats.nobest") : std::string();
+    // With no record the heading says so, on the line under it: the message
+    // is too long in some languages to share the heading's own line.
+    if (bestHeading.value) {
+        bestHeading.value->text = shownBestTimes == 0 ? Word("stats.nobest") : std::string();
+        bestHeading.value->alignment = platform::TextAnchor::MiddleLeft;
+        if (auto* rect = bestHeading.value->GetGameObject().GetComponent<platform::RectTransform>()) {
+            rect->anchoredPosition.y = -lineHeight;
+        }
+        if (shownBestTimes == 0) ++slot;
+    }
 
     if (content) {
         content->sizeDelta.y = static_cast<float>(slot) * lineHeight;

@@ -16,6 +16,7 @@
 
 #include "../../support/CountingAllocator.h"
 #include "flow/InGameScript.h"
+#include "flow/StatisticsPanel.h"
 #include "flow/MainState.h"
 #include "flow/PauseScript.h"
 #include "flow/SelectLevelScript.h"
@@ -172,6 +173,14 @@ int WriteScreens(const std::string& folder) {
             g.game.keyboardFocus->Next();
             g.h.StepFrame();
             ok &= Save(out, g.h.scene, stem + "select_focus.png");
+            g.game.statisticsPanel->Open();
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "statistics.png");
+            g.game.statisticsPanel->AskReset();
+            g.h.StepFrame();
+            ok &= Save(out, g.h.scene, stem + "statistics_reset.png");
+            g.game.statisticsPanel->CancelReset();
+            g.game.statisticsPanel->Close();
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);  // the tiles' wave brings the board in
             ok &= Save(out, g.h.scene, stem + "hud.png");
