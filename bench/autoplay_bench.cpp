@@ -20,7 +20,7 @@
 #include "platform/render/DrawList.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "support/RunFigures.h"
 #include "support/WholeGame.h"

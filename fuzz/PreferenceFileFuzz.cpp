@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/headless/TempFolder.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FilePreferenceStore.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "authoring/ToolSplitSprite.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ImageService.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/ImageService.h"
 #include "rules/BoardSolver.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 namespace pawpath {

@@ -9,7 +9,7 @@
 #include "flow/MainObjControl.h"
 #include "persistence/SavedBoard.h"
 #include "persistence/Settings.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"

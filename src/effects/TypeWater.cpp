@@ -13,7 +13,7 @@
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/routine/RoutineWaits.h"
 #include "rules/TypeAction.h"
 

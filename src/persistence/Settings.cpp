@@ -1,7 +1,7 @@
 #include "persistence/Settings.h"
 
-#include "platform/services/PreferenceBatch.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceBatch.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath {
 

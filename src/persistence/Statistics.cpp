@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "persistence/Settings.h"
-#include "platform/services/PreferenceBatch.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceBatch.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath {
 

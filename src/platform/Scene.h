@@ -11,7 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/routine/RoutineScheduler.h"
-#include "platform/services/Services.h"
+#include "platform/system/Services.h"
 #include "platform/Time.h"
 
 namespace pawpath::platform {

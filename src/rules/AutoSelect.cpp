@@ -4,11 +4,11 @@
 #include "board/Tile.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
-#include "flow/WinScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/routine/RoutineWaits.h"
 #include "rules/GamePlaying.h"
 

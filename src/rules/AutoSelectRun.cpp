@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "flow/LostScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
-#include "flow/WinScript.h"
-#include "flow/bar.h"
+#include "flow/screens/WinScript.h"
+#include "flow/timer/bar.h"
 #include "persistence/Settings.h"
 #include "platform/Scene.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "rules/AutoSelect.h"
 #include "rules/GamePlaying.h"
 

@@ -8,7 +8,7 @@
 #include "effects/BoomControl.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
-#include "flow/WinScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

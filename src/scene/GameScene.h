@@ -5,7 +5,7 @@
 
 #include "board/Vec2.h"
 #include "platform/math/Vector2.h"
-#include "scene/GameAssets.h"
+#include "scene/assets/GameAssets.h"
 #include "scene/GameTuning.h"
 
 namespace pawpath::platform {

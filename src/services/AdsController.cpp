@@ -6,12 +6,12 @@
 #include "flow/MainState.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ScreenService.h"
-#include "platform/services/ScreenSize.h"
-#include "platform/services/ads/AdRequest.h"
-#include "platform/services/ads/AdService.h"
-#include "platform/services/ads/TestAdUnits.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/ScreenService.h"
+#include "platform/system/ScreenSize.h"
+#include "platform/system/ads/AdRequest.h"
+#include "platform/system/ads/AdService.h"
+#include "platform/system/ads/TestAdUnits.h"
 
 namespace pawpath {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/services/ads/AdSize.h"
-#include "platform/services/ads/BannerView.h"
-#include "platform/services/ads/InterstitialAd.h"
+#include "platform/system/ads/AdSize.h"
+#include "platform/system/ads/BannerView.h"
+#include "platform/system/ads/InterstitialAd.h"
 
 namespace pawpath::platform {
 class AdService;

@@ -1,6 +1,6 @@
 #include "services/MainAudio.h"
 
-#include "platform/services/AudioService.h"
+#include "platform/system/AudioService.h"
 #include "platform/Scene.h"
 
 namespace pawpath {

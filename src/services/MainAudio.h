@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/services/AudioSource.h"
+#include "platform/system/AudioSource.h"
 #include "platform/Component.h"
 #include "services/InputAudio.h"
 #include "services/TypeAudio.h"

@@ -12,7 +12,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/TypeWater.h"
-#include "flow/LostScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
 #include "persistence/Settings.h"

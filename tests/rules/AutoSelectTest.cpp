@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
 #include "rules/AutoSelect.h"
 #include "rules/AutoSelectRun.h"

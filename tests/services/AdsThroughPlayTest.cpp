@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
-#include "platform/services/ads/LocalAdService.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
+#include "platform/localads/LocalAdService.h"
 #include "support/GameTestScene.h"
 
 namespace pawpath {

@@ -6,7 +6,7 @@
 #include "CardLayout.h"
 #include "IconShapes.h"
 #include "Painter.h"
-#include "scene/UiCatalogue.h"
+#include "scene/assets/UiCatalogue.h"
 
 namespace pawpath::assetgen {
 

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "../../support/CountingAllocator.h"
-#include "flow/InGameScript.h"
-#include "flow/StatisticsPanel.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/StatisticsPanel.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/DrawList.h"
@@ -29,10 +29,10 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
-#include "scene/BoardCursor.h"
+#include "scene/assets/GameAssetLoader.h"
+#include "keyboard/BoardCursor.h"
 #include "scene/GameScene.h"
-#include "scene/KeyboardFocus.h"
+#include "keyboard/KeyboardFocus.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"

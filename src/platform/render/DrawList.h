@@ -9,7 +9,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/render/ScreenQuad.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/render/Texture.h"

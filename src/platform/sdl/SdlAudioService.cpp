@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioSource.h"
-#include "platform/services/WaveHeader.h"
+#include "platform/system/WaveHeader.h"
 
 namespace pawpath::platform {
 

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "platform/render/DrawList.h"
-#include "platform/services/FileImageService.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FileImageService.h"
+#include "platform/system/FilePreferenceStore.h"
 #include "platform/render/PngCodec.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"

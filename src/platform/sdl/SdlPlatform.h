@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/Services.h"
+#include "platform/system/Services.h"
 
 namespace pawpath::platform {
 

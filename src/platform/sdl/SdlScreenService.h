@@ -6,7 +6,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/services/ScreenService.h"
+#include "platform/system/ScreenService.h"
 
 namespace pawpath::platform {
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 
 namespace pawpath::platform {
 

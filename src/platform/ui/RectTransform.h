@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/ui/InterfaceFrame.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
-#include "flow/PauseScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessHarness.h"
@@ -21,7 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "SdlTestSupport.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 namespace pawpath {
