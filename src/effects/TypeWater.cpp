@@ -159,6 +159,8 @@ Routine TypeWater::Run(Pattern p) {
     while (!AllHome()) co_await platform::NextFrame{};
     showsDepth = false;
     if (!LevelInPlay()) co_return;
+    // A pause taken during the wave keeps the taps: closing it opens them.
+    if (const MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->IsCovered()) co_return;
     MainState::allowButton = true;
     // Scripts that click tiles wait for this line.
     if (auto* app = GetScene().services.application) app->Log("tile wave over, taps open");

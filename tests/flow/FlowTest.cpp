@@ -2,7 +2,13 @@
 // level ends, pause and the questions, focus loss and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/CuberCreater.h"
+#include "effects/TypeWater.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
@@ -318,6 +324,69 @@ TEST(Flow, TheBackKeyPausesResumesAndCancelsQuestions) {
     EXPECT_FALSE(s.game.inGameScript->IsAskQuitShown());
     EXPECT_FALSE(s.game.pauseScript->IsShown());
     EXPECT_TRUE(MainState::allowButton);
+}
+
+// The first seconds of a level belong to the wave that brings the tiles in:
+// taps are closed, yet the clock runs. The pause, the back key and a lost
+// focus must still stop it there, and the wave must not open taps under the
+// pause panel when it ends.
+TEST(Flow, ThePauseTheBackKeyAndAFocusLossStopTheClockDuringTheWave) {
+    const std::vector<std::pair<const char*, std::function<void(GameTestScene&)>>> ways = {
+        {"pause button", [](GameTestScene& s) { s.game.inGameScript->Pause(); }},
+        {"back key", [](GameTestScene& s) { s.h.PressBack(); }},
+        {"focus lost", [](GameTestScene& s) { s.h.scene.SendApplicationFocus(false); }},
+    };
+    for (const auto& [name, pause] : ways) {
+        SCOPED_TRACE(name);
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        s.h.StepSeconds(0.3);
+        ASSERT_TRUE(s.game.typeWater->IsRunning());
+        ASSERT_FALSE(MainState::allowButton);
+        pause(s);
+        // At once, not when the wave is over.
+        EXPECT_TRUE(s.game.pauseScript->IsShown());
+        EXPECT_FLOAT_EQ(s.h.scene.time.timeScale, 0.0f);
+        s.h.StepSeconds(60.0);
+        EXPECT_FLOAT_EQ(s.game.barScript->GetElapsed(), 0.0f);
+        EXPECT_FALSE(MainState::allowButton) << "the wave ended under the pause panel and opened the taps";
+        // Resumed, the wave still has tiles to bring in: taps open only then.
+        s.game.pauseScript->UnPause();
+        EXPECT_TRUE(s.game.typeWater->IsRunning());
+        EXPECT_FALSE(MainState::allowButton);
+        for (int frame = 0; frame < 600 && !MainState::allowButton; ++frame) s.h.StepFrame();
+        EXPECT_FALSE(s.game.typeWater->IsRunning());
+        EXPECT_TRUE(MainState::allowButton);
+    }
+}
+
+TEST(Flow, TheWaveEndingInTheFrameOfAPauseLeavesTheTapsClosed) {
+    // The frames the wave takes on this board, to pause in its very last ones.
+    int frames = 0;
+    {
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        while (!MainState::allowButton && frames < 600) {
+            s.h.StepFrame();
+            ++frames;
+        }
+        ASSERT_LT(frames, 600);
+    }
+    for (int before = frames - 3; before < frames; ++before) {
+        SCOPED_TRACE("back key in frame " + std::to_string(before + 1));
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        s.h.StepFrames(before);
+        ASSERT_FALSE(MainState::allowButton);
+        s.h.PressBack();
+        ASSERT_TRUE(s.game.pauseScript->IsShown());
+        s.h.StepFrames(5);
+        EXPECT_FALSE(MainState::allowButton) << "taps open under the pause panel";
+        s.h.PressBack();
+        s.h.StepFrames(5);
+        EXPECT_FALSE(s.game.pauseScript->IsShown());
+        EXPECT_TRUE(MainState::allowButton);
+    }
 }
 
 TEST(Flow, ADenseScreenRaisesTheDragThreshold) {
