@@ -6,6 +6,7 @@
 #include "flow/MainState.h"
 #include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/system/ApplicationService.h"
@@ -99,6 +100,7 @@ void AutoSelect::PressHint() {
     Tile* second = cc->listTileScript[*gp->HINT_POS1];
     if (!first || !second) return;
     ++pairsPressed;
+    Statistics::MarkAutoPlayed();
     first->Press();
     second->Press();
 }
