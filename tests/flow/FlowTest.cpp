@@ -21,6 +21,7 @@
 #include "platform/GameObject.h"
 #include "board/Tile.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "support/FlowGame.h"
@@ -386,6 +387,47 @@ TEST(Flow, TheWaveEndingInTheFrameOfAPauseLeavesTheTapsClosed) {
         s.h.StepFrames(5);
         EXPECT_FALSE(s.game.pauseScript->IsShown());
         EXPECT_TRUE(MainState::allowButton);
+    }
+}
+
+// The first button of that name anywhere under `root`.
+const platform::GameObject* FindButton(const platform::GameObject& root, const std::string& name) {
+    for (const platform::GameObject* child : root.GetChildren()) {
+        if (child->name == name) return child;
+        if (const platform::GameObject* found = FindButton(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The end panels' buttons sound as every other button does, pressed through
+// the real input.
+TEST(Flow, TheEndPanelsButtonsClick) {
+    struct Case {
+        bool win;
+        const char* button;
+    };
+    for (const Case c : {Case{true, "Continue"}, Case{true, "Home"}, Case{false, "TryAgain"}, Case{false, "Home"}}) {
+        SCOPED_TRACE(std::string(c.win ? "win panel, " : "lose panel, ") + c.button);
+        GameTestScene s;
+        s.game.selectLevelScript->timeLimitOverride = 5.0f;
+        s.StartLevel(1);
+        if (c.win) {
+            LeaveOnePair(s);
+            s.TapPair({1, 1}, {1, 2});
+            s.h.StepSeconds(0.26);
+        } else {
+            s.h.StepSeconds(5.05);
+        }
+        const platform::GameObject& panel =
+            c.win ? s.game.winScript->GetGameObject() : s.game.lostScript->GetGameObject();
+        ASSERT_TRUE(panel.IsActiveSelf());
+        const platform::GameObject* button = FindButton(panel, c.button);
+        ASSERT_NE(button, nullptr);
+        s.ClearSounds();
+        const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
+        s.h.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        EXPECT_FALSE(panel.IsActiveSelf()) << "the press did not reach the button";
+        EXPECT_EQ(s.Sounds(), std::vector<std::string>{"click"});
     }
 }
 

@@ -85,6 +85,7 @@ void WinScript::ShowTimes(int level, int seconds, bool record) {
 }
 
 void WinScript::ContinueButton() {
+    PlaySound(TypeAudio::SoundClick);
     Settings::SetLevel(Settings::GetLevel() + 1);
     // The start puts the state in play itself; setting it again here would
     // overwrite a loss that the start already reported.
@@ -92,6 +93,7 @@ void WinScript::ContinueButton() {
 }
 
 void WinScript::HomeButton() {
+    PlaySound(TypeAudio::SoundClick);
     MainCanvas::Main()->Reset(false, false);
     MainState::state = MainState::State::Home;
 }
