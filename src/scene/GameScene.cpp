@@ -79,12 +79,16 @@ void WireUpwardCalls(GameScene& game) {
         const TypeAction* rules = game.typeAction;
         const PlayFlow* flow = game.playFlow;
         wave->isLevelInPlay = [rules, flow] { return flow->IsPlaying() && !rules->isGameOver; };
+        wave->isBoardCovered = [] {
+            const MainCanvas* canvas = MainCanvas::Main();
+            return canvas && canvas->IsCovered();
+        };
     }
 }
 
 void WireAds() {
     if (AdsController* ads = AdsController::Instance()) {
-        ads->isGameOver = [] { return MainState::state == MainState::State::GameOver; };
+        ads->isLevelUnderWay = [] { return MainState::state == MainState::State::Ingame; };
     }
 }
 
