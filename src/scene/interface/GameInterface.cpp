@@ -13,6 +13,7 @@
 #include "flow/language/LanguageSetup.h"
 #include "flow/screens/LostScript.h"
 #include "flow/widgets/MainButton.h"
+#include "scene/interface/MusicToggle.h"
 #include "flow/screens/PauseScript.h"
 #include "flow/widgets/SelectLevelClickButton.h"
 #include "flow/screens/SelectLevelScript.h"
@@ -151,6 +152,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& landscape = scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
     buttons(landscape, 85.0f, true);
+    MusicToggle::Add(kit, landscape, {-40.0f - static_cast<float>(kHudButtonCount) * 85.0f, -42.0f});
     GameObject& portrait = scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = scene.CreateObject("Buttons", &portrait);
@@ -164,6 +166,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     grid.columnCount = 4;
     grid.childAlignment = TextAnchor::MiddleCenter;
     buttons(row, 0.0f, false);
+    MusicToggle::Add(kit, row, {0, 0});
     portrait.SetActive(false);
     hudScript->landscapePanel = &landscape;
     hudScript->portraitPanel = &portrait;
@@ -193,6 +196,7 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     mainButton.soundOnTexture = hudScript->soundOnTexture;
     mainButton.SoundOffTexture = hudScript->SoundOffTexture;
     mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<Image>();
+    MusicToggle::Add(kit, select, {-145, -44});
     SelectLevelScript& table = *ui.selectLevelScript;
     table.timeLimitOverride = tuning.levelTimeLimit;
     // The table scrolls in the space between the title and the banner.
