@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "flow/MainState.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/system/ApplicationService.h"
@@ -165,7 +164,7 @@ platform::Routine AdsController::StartShowFull(float timeDelay) {
     co_await platform::WaitForSeconds{timeDelay};
     // The player may have moved on within the delay (continue, try again):
     // an ad over a running level would cost them time.
-    if (MainState::state != MainState::State::GameOver) co_return;
+    if (!isGameOver || !isGameOver()) co_return;
     ShowInterstitial();
 }
 

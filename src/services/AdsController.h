@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // Devices that are always served test ads. One list for both kinds of
     // request, so a developer's phone never counts as a real impression.
     std::vector<std::string> testDevices{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"};
+    // Whether the level is still over (the global state is GameOver); the
+    // scene wires it to the game flow above. Unwired, no delayed ad shows.
+    std::function<bool()> isGameOver;
 
     AdsController();
     ~AdsController() override;

@@ -57,15 +57,7 @@ bool SameView(const Camera::Projection& a, const Camera::Projection& b) {
 }  // namespace
 
 void DrawList::Clear() {
-    commands.clear();
-    sprites.clear();
-    lines.clear();
-    linePoints.clear();
-    meshes.clear();
-    meshVertices.clear();
-    meshIndices.clear();
-    images.clear();
-    texts.clear();
+    DrawRecords::Clear();
     world.clear();
 }
 
