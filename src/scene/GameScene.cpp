@@ -34,6 +34,7 @@
 #include "scene/interface/ExtrasInterface.h"
 #include "services/AdsController.h"
 #include "services/MainAudio.h"
+#include "flow/BackgroundMusic.h"
 
 namespace pawpath {
 
@@ -136,6 +137,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
     audioObject.SetActive(true);
+    audioObject.AddComponent<BackgroundMusic>();
 
     // The sheets' pixels are resized so a card is cardWorldWidth wide on the
     // board at the tiles' rest scale; pictures and markers keep their size

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scene/interface/InterfaceColours.h"
 #include "scene/interface/InterfaceKit.h"
+#include "scene/interface/MusicToggle.h"
 
 namespace pawpath {
 
@@ -48,6 +49,7 @@ void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameSc
     GameObject& landscape = kit.scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
     Row(kit, landscape, hudScript, 85.0f, true);
+    MusicToggle::Add(kit, landscape, {-40.0f - static_cast<float>(kHudButtonCount) * 85.0f, -42.0f});
     GameObject& portrait = kit.scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = kit.scene.CreateObject("Buttons", &portrait);
@@ -61,6 +63,7 @@ void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameSc
     grid.columnCount = 4;
     grid.childAlignment = platform::TextAnchor::MiddleCenter;
     Row(kit, row, hudScript, 0.0f, false);
+    MusicToggle::Add(kit, row, {0, 0});
     portrait.SetActive(false);
     hudScript.landscapePanel = &landscape;
     hudScript.portraitPanel = &portrait;

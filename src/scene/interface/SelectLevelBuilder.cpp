@@ -4,6 +4,7 @@
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/widgets/AddSelectItem.h"
 #include "flow/widgets/MainButton.h"
+#include "scene/interface/MusicToggle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,7 @@ void SelectLevelBuilder::BuildHeader(const InterfaceKit& kit, GameObject& select
     mainButton.soundOnTexture = hud.soundOnTexture;
     mainButton.SoundOffTexture = hud.SoundOffTexture;
     mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<platform::Image>();
+    MusicToggle::Add(kit, select, {-145, -44});
 }
 
 void SelectLevelBuilder::BuildTable(const InterfaceKit& kit, GameObject& select, GameInterface& ui) {
