@@ -132,6 +132,9 @@ void AdsController::RequestInterstitial() {
         closedInterstitial = std::move(shownInterstitial);
         shownSerial = 0;
         if (!interstitial) RequestInterstitial();
+        for (const std::function<void()>& closed : onInterstitialClosed) {
+            if (closed) closed();
+        }
     };
     e.onAdLeavingApplication = [this, mine] {
         if (mine()) HandleOnAdLeavingApplication();

@@ -36,6 +36,10 @@ public:
     // wires it to the game flow above. Unwired, no delayed ad shows.
     std::function<bool()> isLevelUnderWay;
 
+    // Told when an interstitial the game showed has closed and the game is
+    // in front again; the scene wires what must come back into view.
+    std::vector<std::function<void()>> onInterstitialClosed;
+
     AdsController();
     ~AdsController() override;
 
