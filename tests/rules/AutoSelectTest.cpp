@@ -259,7 +259,7 @@ std::vector<std::string> PlayFourteenLevels(std::uint64_t seed) {
     run.lastLevel = 14;
     run.autoSelect = &autoPlay;
     run.gp = s.game.typeAction;
-    run.barScript = s.game.barScript;
+    run.flow = s.game.playFlow;
     std::vector<std::string> lines;
     run.output = [&lines](const std::string& line) { lines.push_back(line); };
     s.StartLevel(1);
@@ -304,7 +304,7 @@ TEST(AutoSelectRun, ALostLevelIsReportedAndTheNextOneStartsInItsPlace) {
     run.lastLevel = 3;
     run.autoSelect = s.game.autoSelect;
     run.gp = s.game.typeAction;
-    run.barScript = s.game.barScript;
+    run.flow = s.game.playFlow;
     std::vector<std::string> lines;
     run.output = [&lines](const std::string& line) { lines.push_back(line); };
     run.realMilliseconds = [&s] { return 1000.0 * s.h.scene.time.realtimeSinceStartup; };

@@ -98,6 +98,12 @@ void WinScript::HomeButton() {
     MainState::state = MainState::State::Home;
 }
 
+void WinScript::ShowAgain() {
+    if (!IsShown() || MainState::state != MainState::State::GameOver) return;
+    SetActive(true);
+    if (star) star->SetActive(true);
+}
+
 void WinScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
 
 bool WinScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
