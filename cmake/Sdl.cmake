@@ -21,7 +21,8 @@ add_executable(pawpath ${_pawpath_app_src})
 target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl pawpath_authoring)
 target_compile_definitions(pawpath PRIVATE
   PAWPATH_VERSION="${PROJECT_VERSION}"
-  PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}")
+  PAWPATH_BUILD_ASSET_DIR="${PAWPATH_ASSET_DIR}"
+  PAWPATH_BUILD_PROGRAM_DIR="${CMAKE_BINARY_DIR}")
 set_target_properties(pawpath PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(pawpath pawpath_assets)
 
@@ -44,7 +45,7 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off bad_input flow_window tools
+set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off bad_input hostile_files flow_window tools
   player_road autoplay_run)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
