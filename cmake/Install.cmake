@@ -110,5 +110,9 @@ gtest_discover_tests(install_tests TEST_PREFIX "install." DISCOVERY_MODE PRE_TES
 add_test(NAME install.tree
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_tree.sh
           $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/install/tree ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+# The set-up script against stand-ins for apt-get, sudo and dpkg-query.
+add_test(NAME install.deps
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_deps.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
+          ${CMAKE_BINARY_DIR}/tests/install/deps)
 # Every install of the build tree rewrites its install_manifest.txt.
 set_tests_properties(install.tree PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_tree_install)
