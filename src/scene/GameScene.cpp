@@ -161,7 +161,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.enabled = false;
     game.lineCtr->line = &line;
 
-    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
     game.lostScript = ui.lostScript;

@@ -9,15 +9,17 @@ class GameObject;
 namespace pawpath {
 
 class InGameScript;
+class ScreenLayout;
 struct InterfaceKit;
 
 struct HudButtonsBuilder {
-    static void Build(const InterfaceKit& kit, platform::GameObject& hud, InGameScript& hudScript);
+    static void Build(const InterfaceKit& kit, platform::GameObject& hud, InGameScript& hudScript,
+                      ScreenLayout& layout);
 
 private:
-    // `step` 0: the parent is a grid that places the buttons itself.
-    static void Row(const InterfaceKit& kit, platform::GameObject& parent, InGameScript& hudScript, float step,
-                    bool landscape);
+    // The buttons go to `layout`'s row, in their order.
+    static void Row(const InterfaceKit& kit, platform::GameObject& parent, InGameScript& hudScript, bool landscape,
+                    ScreenLayout& layout);
 };
 
 }  // namespace pawpath
