@@ -10,7 +10,8 @@ HudPlan HudPlan::Make(const LayoutSpace& space, int buttonCount, float gap) {
     const float left = space.free.x + space.margin;
     const float right = space.free.Right() - space.margin;
     const float room = right - left;
-    const float top = space.free.y + 4.0f;
+    // The hint's count stands out above its button's top edge.
+    const float top = space.free.y + kBadgeOverhang;
     const int n = std::max(buttonCount, 0);
     // Never under a finger's width, whatever the screen's scale.
     const float fullButton = std::max(kButtonWidth, space.minControl);

@@ -109,34 +109,39 @@ void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
     }
 }
 
-void ScreenLayout::LayOutPanel(const LayoutSpace& space, const Panel& panel) {
-    if (!panel.rect) return;
+platform::Vector2 ScreenLayout::FitPanel(const LayoutSpace& space, const Panel& panel, float& factor) {
     // The title's ribbon stands half above the panel's top edge.
     const float ribbon = 38.0f;
     const float roomWidth = space.free.width - 2.0f * space.margin;
     const float roomHeight = space.free.height - 2.0f * space.margin;
-    float height = panel.size.y;
+    Vector2 size = panel.size;
     const float smallest = panel.buttonHeight > 0.0f ? space.minControl / panel.buttonHeight : 0.0f;
-    float factor = std::min({1.0f, roomWidth / panel.size.x, roomHeight / (height + ribbon)});
-    if (factor < smallest) {
-        factor = std::min(smallest, roomWidth / panel.size.x);
-        if (panel.list) {
-            // Still too tall at a finger's size: the list gives up rows.
-            const float over = height + ribbon - roomHeight / factor;
-            const float give = std::clamp(over, 0.0f, panel.listHeight - panel.listMinHeight);
-            height -= give;
-            panel.list->sizeDelta.y = panel.listHeight - give;
-        }
-    } else if (panel.list) {
-        panel.list->sizeDelta.y = panel.listHeight;
+    factor = std::min({1.0f, roomWidth / size.x, roomHeight / (size.y + ribbon)});
+    if (panel.list) panel.list->sizeDelta = {panel.size.x - 60.0f, panel.listHeight};
+    if (factor >= smallest) return size;
+    // At a finger's size the panel may not fit: its list gives up width and rows.
+    if (panel.minWidth > 0.0f && roomWidth / size.x < smallest) size.x = std::max(panel.minWidth, roomWidth / smallest);
+    factor = std::min(smallest, roomWidth / size.x);
+    if (panel.list) {
+        const float over = size.y + ribbon - roomHeight / factor;
+        const float give = std::clamp(over, 0.0f, panel.listHeight - panel.listMinHeight);
+        size.y -= give;
+        panel.list->sizeDelta = {size.x - 60.0f, panel.listHeight - give};
     }
-    const float drawnHeight = (height + ribbon) * factor;
+    return size;
+}
+
+void ScreenLayout::LayOutPanel(const LayoutSpace& space, const Panel& panel) {
+    if (!panel.rect) return;
+    const float ribbon = 38.0f;
+    float factor = 1.0f;
+    const Vector2 size = FitPanel(space, panel, factor);
+    const float drawnHeight = (size.y + ribbon) * factor;
     const float top = space.free.y + (space.free.height - drawnHeight) * 0.5f + ribbon * factor;
-    const float width = panel.size.x * factor;
-    Box box{space.free.x + (space.free.width - width) * 0.5f, top, width, height * factor};
+    const float width = size.x * factor;
+    const Box box{space.free.x + (space.free.width - width) * 0.5f, top, width, size.y * factor};
     // The rectangle keeps its own size; the scale shrinks it about its middle.
-    Put(*panel.rect, {box.x + (box.width - panel.size.x) * 0.5f, box.y + (box.height - height) * 0.5f,
-                      panel.size.x, height});
+    Put(*panel.rect, {box.x + (box.width - size.x) * 0.5f, box.y + (box.height - size.y) * 0.5f, size.x, size.y});
     panel.rect->GetTransform().localScale = {factor, factor, 1.0f};
 }
 

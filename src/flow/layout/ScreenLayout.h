@@ -44,6 +44,7 @@ public:
         platform::RectTransform* list = nullptr;
         float listHeight = 0.0f;
         float listMinHeight = 120.0f;
+        float minWidth = 0.0f;  // above 0: the panel and its list may be this much narrower
     };
 
     const platform::Canvas* canvas = nullptr;
@@ -82,6 +83,8 @@ private:
     void LayOutHud(const LayoutSpace& space);
     void LayOutSelect(const LayoutSpace& space);
     void LayOutPanel(const LayoutSpace& space, const Panel& panel);
+    // The panel's scale and size in interface units; its list gives way.
+    static platform::Vector2 FitPanel(const LayoutSpace& space, const Panel& panel, float& factor);
     float HudGap(const HudRow& row) const;
 
     platform::Vector2 laidOutScreen;

@@ -79,17 +79,17 @@ void LayoutReport::Walk(const GameObject& object, const char* screen, const std:
                         platform::TextMeasure* measure, const PixelRect* clip, std::vector<Item>& out) {
     if (!object.IsActiveInHierarchy()) return;
     const auto* rect = object.GetComponent<platform::RectTransform>();
-    PixelRect box = rect ? rect->GetScreenRect() : PixelRect{};
-    if (clip) box = Intersect(box, *clip);
+    const PixelRect whole = rect ? rect->GetScreenRect() : PixelRect{};
+    const PixelRect box = clip ? Intersect(whole, *clip) : whole;
     const bool hidden = clip && (box.width <= 0.0f || box.height <= 0.0f);
     if (rect && !hidden) {
         const auto* button = object.GetComponent<platform::Button>();
         const auto* text = object.GetComponent<platform::Text>();
-        if (button) out.push_back({screen, NameOf(object), box, nullptr, {}, 0});
+        if (button) out.push_back({screen, NameOf(object), box, whole, nullptr, {}, 0});
         if (text && text->IsVisible() && !text->text.empty()) {
             const platform::Affine2 m = rect->GetFrame().toScreen;
             const int pixels = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * std::sqrt(m.c * m.c + m.d * m.d)));
-            Item item{screen, NameOf(object), box, text, {}, pixels};
+            Item item{screen, NameOf(object), box, whole, text, {}, pixels};
             if (measure) item.ink = measure->Measure(text->text, pixels, text->bold);
             out.push_back(item);
         }

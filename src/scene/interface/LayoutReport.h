@@ -25,7 +25,8 @@ struct LayoutReport {
     struct Item {
         std::string screen;  // select, play, pause, win, lose, newgame, quit, stats, stats-reset, ad
         std::string name;
-        platform::PixelRect box;
+        platform::PixelRect box;    // the part shown
+        platform::PixelRect whole;  // the same before a scrolling view cuts it
         const platform::Text* text = nullptr;  // null: a control
         platform::Vector2 ink;                  // a text's unbroken size; (0, 0) without a measure
         int pixelSize = 0;
