@@ -22,7 +22,7 @@ struct HudPlan {
     static constexpr float kButtonWidth = 72.0f, kButtonHeight = 75.0f;
     static constexpr float kTimerWidth = 300.0f, kTimerMinWidth = 160.0f, kTimerHeight = 34.0f;
     static constexpr float kBadgeOverhang = 8.0f;
-    static constexpr float kPlateWidth = 260.0f, kPlateMinWidth = 220.0f, kPlateHeight = 56.0f;
+    static constexpr float kPlateWidth = 280.0f, kPlateMinWidth = 276.0f, kPlateHeight = 56.0f;
 
 private:
     // Buttons `count` in rows as balanced as they can be, from `top`.

@@ -31,7 +31,7 @@ GameObject& HudBuilder::Build(const InterfaceKit& kit, GameObject& canvas, GameI
     BuildTimer(kit, hud, ui);
 
     GameObject& plate = kit.scene.CreateObject("LevelPlate", &hud);
-    ui.screenLayout->plate = &kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {260, 56});
+    ui.screenLayout->plate = &kit.Place(plate, {0.0f, 1.0f}, {455, -38}, {280, 56});
     kit.Picture(plate, "plate", Color{0.1f, 0.16f, 0.25f, 0.85f}).raycastTarget = false;
     ui.inGameScript->levelText = &kit.Label(plate, "", 30);
     ui.inGameScript->levelText->bold = true;

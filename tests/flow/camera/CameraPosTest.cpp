@@ -180,8 +180,8 @@ struct PortraitStart {
 }  // namespace
 
 // The fitted half-heights at 1280 x 720 with the banner's band kept free.
-constexpr float kLandscapeHalfHeight = 5.13169f;
-constexpr float kPortraitHalfHeight = 9.0000019f;
+constexpr float kLandscapeHalfHeight = 5.16690f;
+constexpr float kPortraitHalfHeight = 9.03766f;
 
 TEST(CameraFit, PortraitStartTurnsToLandscapeAndFitsASecondLater) {
     PortraitStart s(false);
