@@ -100,6 +100,7 @@ void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
     const SelectPlan plan = SelectPlan::Make(space);
     if (title) Put(*title, plan.title);
     if (menuSound) Put(*menuSound, plan.sound);
+    if (menuMusic) Put(*menuMusic, plan.music);
     if (relaxed) Put(*relaxed, plan.relaxed);
     if (statistics) Put(*statistics, plan.statistics);
     if (tableView) Put(*tableView, plan.table);

@@ -53,6 +53,7 @@ public:
     HudRow landscape, portrait;
     platform::RectTransform* title = nullptr;
     platform::RectTransform* menuSound = nullptr;
+    platform::RectTransform* menuMusic = nullptr;
     platform::RectTransform* relaxed = nullptr;
     platform::RectTransform* statistics = nullptr;
     platform::RectTransform* tableView = nullptr;

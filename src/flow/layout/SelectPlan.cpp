@@ -16,13 +16,17 @@ SelectPlan SelectPlan::Make(const LayoutSpace& space) {
     plan.sound = {right - round, top, round, round * 75.0f / 72.0f};
     const float lineHeight = std::max(kTitleHeight, plan.sound.height);
     plan.sound.y = top + (lineHeight - plan.sound.height) * 0.5f;
+    // The music toggle beside the sound's: the two take the line's end.
+    plan.music = plan.sound;
+    plan.music.x = plan.sound.x - gap - round;
+    const float toggles = 2.0f * round + gap;
     float bottom = top + lineHeight;
-    const float titleRoom = room - round - 2.0f * kWideWidth - 4.0f * gap;
+    const float titleRoom = room - toggles - 2.0f * kWideWidth - 4.0f * gap;
     if (titleRoom >= kTitleMinWidth) {
         // One line: relaxed | title | statistics, sound.
         const float middle = top + lineHeight * 0.5f;
         plan.relaxed = {left, middle - wideHeight * 0.5f, kWideWidth, wideHeight};
-        plan.statistics = {plan.sound.x - gap - kWideWidth, plan.relaxed.y, kWideWidth, wideHeight};
+        plan.statistics = {plan.music.x - gap - kWideWidth, plan.relaxed.y, kWideWidth, wideHeight};
         const float width = std::min(kTitleWidth, titleRoom);
         // In the middle of the screen when that leaves it clear of both neighbours.
         const float lowest = plan.relaxed.Right() + gap, highest = plan.statistics.x - gap - width;
@@ -30,8 +34,8 @@ SelectPlan SelectPlan::Make(const LayoutSpace& space) {
         plan.title = {std::clamp(centred, lowest, highest), top, width, kTitleHeight};
     } else {
         // Two lines: the title beside the sound toggle, the wide buttons under them.
-        const float width = std::min(kTitleWidth, room - round - gap);
-        const float titleRight = plan.sound.x - gap;
+        const float width = std::min(kTitleWidth, room - toggles - gap);
+        const float titleRight = plan.music.x - gap;
         const float centred = left + (room - width) * 0.5f;
         plan.title = {std::min(centred, titleRight - width), top + (lineHeight - kTitleHeight) * 0.5f, width,
                       kTitleHeight};

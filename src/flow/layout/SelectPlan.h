@@ -1,5 +1,5 @@
 // Where the level select screen's pieces go in a given space: the title
-// with the relaxed switch, the statistics button and the sound toggle on
+// with the relaxed switch, the statistics button and the two toggles on
 // one line when it is wide enough (else the two wide buttons on a line of
 // their own), and the table's view in what is left below.
 #pragma once
@@ -10,7 +10,7 @@ namespace pawpath {
 
 struct SelectPlan {
     using Box = LayoutSpace::Box;
-    Box title, sound, relaxed, statistics;
+    Box title, sound, music, relaxed, statistics;
     Box table;   // the scrolling view of the level buttons
     float cell = 96.0f;  // a level button's cell, interface units
 

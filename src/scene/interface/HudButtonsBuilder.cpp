@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "scene/interface/InterfaceColours.h"
 #include "scene/interface/InterfaceKit.h"
+#include "flow/widgets/MusicButton.h"
+#include "scene/interface/MusicToggle.h"
 
 namespace pawpath {
 
@@ -45,11 +47,16 @@ void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameSc
     hudScript.SoundOffTexture = kit.Art("icon_sound_off");
     GameObject& landscape = kit.scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
+    // The music toggle beside the sound switch, first in both layouts.
+    layout.landscape.buttons.push_back(
+        MusicToggle::Add(kit, landscape, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>());
     Row(kit, landscape, hudScript, true, layout);
     GameObject& portrait = kit.scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = kit.scene.CreateObject("Buttons", &portrait);
     row.AddComponent<RectTransform>().Stretch();
+    layout.portrait.buttons.push_back(
+        MusicToggle::Add(kit, row, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>());
     Row(kit, row, hudScript, false, layout);
     // The portrait rows' spacing, which the turn sets: the layout reads its
     // gap from it and places the buttons in centred rows itself, so the grid

@@ -5,6 +5,8 @@
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/widgets/AddSelectItem.h"
 #include "flow/widgets/MainButton.h"
+#include "flow/widgets/MusicButton.h"
+#include "scene/interface/MusicToggle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -50,6 +52,8 @@ void SelectLevelBuilder::BuildHeader(const InterfaceKit& kit, GameObject& select
     mainButton.SoundOffTexture = hud.SoundOffTexture;
     mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<platform::Image>();
     ui.screenLayout->menuSound = menuSound.GetGameObject().GetComponent<platform::RectTransform>();
+    ui.screenLayout->menuMusic =
+        MusicToggle::Add(kit, select, {-145, -44}).GetGameObject().GetComponent<platform::RectTransform>();
 }
 
 void SelectLevelBuilder::BuildTable(const InterfaceKit& kit, GameObject& select, GameInterface& ui) {
