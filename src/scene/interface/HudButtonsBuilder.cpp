@@ -47,16 +47,11 @@ void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameSc
     hudScript.SoundOffTexture = kit.Art("icon_sound_off");
     GameObject& landscape = kit.scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
-    // The music toggle beside the sound switch, first in both layouts.
-    layout.landscape.buttons.push_back(
-        MusicToggle::Add(kit, landscape, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>());
     Row(kit, landscape, hudScript, true, layout);
     GameObject& portrait = kit.scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = kit.scene.CreateObject("Buttons", &portrait);
     row.AddComponent<RectTransform>().Stretch();
-    layout.portrait.buttons.push_back(
-        MusicToggle::Add(kit, row, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>());
     Row(kit, row, hudScript, false, layout);
     // The portrait rows' spacing, which the turn sets: the layout reads its
     // gap from it and places the buttons in centred rows itself, so the grid
@@ -73,6 +68,13 @@ void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameSc
     hudScript.landscapePanel = &landscape;
     hudScript.portraitPanel = &portrait;
     hudScript.glg = &grid;
+}
+
+void HudButtonsBuilder::Music(const InterfaceKit& kit, GameObject& parent, ScreenLayout::HudRow& row) {
+    // Beside the sound switch, left of it; made after the row, so the keys
+    // still meet the sound switch first.
+    auto* rect = MusicToggle::Add(kit, parent, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>();
+    row.buttons.insert(row.buttons.begin(), rect);
 }
 
 void HudButtonsBuilder::Row(const InterfaceKit& kit, GameObject& parent, InGameScript& hudScript, bool landscape,
@@ -99,6 +101,7 @@ void HudButtonsBuilder::Row(const InterfaceKit& kit, GameObject& parent, InGameS
             (landscape ? hudScript.soundImage1 : hudScript.soundImage2) = icon;
         }
     }
+    Music(kit, parent, landscape ? layout.landscape : layout.portrait);
 }
 
 }  // namespace pawpath

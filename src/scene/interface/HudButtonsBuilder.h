@@ -2,6 +2,8 @@
 // edge) and once for the portrait one (a grid under the timer).
 #pragma once
 
+#include "flow/layout/ScreenLayout.h"
+
 namespace pawpath::platform {
 class GameObject;
 }
@@ -9,7 +11,6 @@ class GameObject;
 namespace pawpath {
 
 class InGameScript;
-class ScreenLayout;
 struct InterfaceKit;
 
 struct HudButtonsBuilder {
@@ -17,6 +18,7 @@ struct HudButtonsBuilder {
                       ScreenLayout& layout);
 
 private:
+    static void Music(const InterfaceKit& kit, platform::GameObject& parent, ScreenLayout::HudRow& row);
     // The buttons go to `layout`'s row, in their order.
     static void Row(const InterfaceKit& kit, platform::GameObject& parent, InGameScript& hudScript, bool landscape,
                     ScreenLayout& layout);
