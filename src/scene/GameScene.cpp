@@ -206,7 +206,7 @@ void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTun
 // The screens and panels, the back key and keyboard play.
 void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
     platform::Scene& scene = *game.scene;
-    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
     game.lostScript = ui.lostScript;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -161,13 +162,13 @@ bool Save(Offscreen& out, Scene& scene, const std::string& path) {
     return true;
 }
 
-int WriteScreens(const std::string& folder) {
+int WriteScreens(const std::string& folder, int width, int height) {
     bool ok = true;
     for (const std::string language : {"en", "vi"}) {
         const std::string stem = folder + "/" + language + "_";
         {
-            Offscreen out;
-            Game g(language);
+            Offscreen out(width, height);
+            Game g(language, width, height);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select.png");
             g.game.keyboardFocus->Next();
@@ -217,7 +218,7 @@ int WriteScreens(const std::string& folder) {
             ok &= Save(out, g.h.scene, stem + "lose.png");
         }
         {
-            Game g(language);
+            Game g(language, width, height);
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);
             g.game.inGameScript->RotationGame();
@@ -239,8 +240,13 @@ int WriteScreens(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --screens DIR [--size WxH]: the pictures at that window size (1280x720 without it).
+    int width = 1280, height = 720;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--screens") == 0) return WriteScreens(argv[i + 1]);
+        if (std::strcmp(argv[i], "--size") == 0 && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) return 2;
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screens") == 0) return WriteScreens(argv[i + 1], width, height);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

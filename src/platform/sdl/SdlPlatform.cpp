@@ -193,6 +193,7 @@ Services SdlPlatform::GetServices() const {
     services.screen = state->screen.get();
     services.application = state->application.get();
     services.images = &state->images;
+    if (state->renderer && state->renderer->GetTexts().IsUsable()) services.textMeasure = &state->renderer->GetTexts();
     return services;
 }
 
