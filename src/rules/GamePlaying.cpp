@@ -6,6 +6,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/BoomControl.h"
+#include "effects/UIShaker.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/screens/WinScript.h"
@@ -25,6 +26,11 @@ namespace {
 
 // How long a removed pair stays on screen with its path before it goes.
 constexpr double kRemovalSeconds = 0.25;
+// A refused pair's tiles shake their "no": two quick swings, over in about
+// the time of the refusal sound.
+constexpr float kRefusalSwingSeconds = 0.16f;
+constexpr float kRefusalDegrees = 9.0f;
+constexpr int kRefusalSwings = 2;
 
 void PlaySound(TypeAudio type) {
     if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(type);
@@ -170,8 +176,17 @@ platform::Routine GamePlaying::CollectTile() {
 
 void GamePlaying::CheckFail() {
     PlaySound(TypeAudio::SoundFalse);
+    // Seen as well as heard, so a player with the sound off knows too.
+    ShakeTile(*pos1);
+    ShakeTile(*pos2);
     TileAt(*pos1)->SetFree();
     if (faceCrt) faceCrt->HideSelect();
+}
+
+void GamePlaying::ShakeTile(const Vec2& v) const {
+    if (auto* shaker = TileAt(v)->GetGameObject().GetComponent<UIShaker>()) {
+        shaker->ShakeOnce(kRefusalSwingSeconds, kRefusalDegrees, kRefusalSwings);
+    }
 }
 
 void GamePlaying::CheckGameWin() {

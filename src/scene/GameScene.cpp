@@ -6,6 +6,7 @@
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
 #include "effects/TypeWater.h"
+#include "effects/UIShaker.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -31,6 +32,7 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "scene/interface/FeedbackInterface.h"
 #include "services/MainAudio.h"
 
 namespace pawpath {
@@ -103,6 +105,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     for (std::size_t k = 0; k < assets.clips.size(); ++k) {
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
+    if (assets.tickClip) game.audio->listInputAudio.push_back({TypeAudio::SoundTick, assets.tickClip});
     audioObject.SetActive(true);
 
     // The sheets' pixels are resized so a card is cardWorldWidth wide on the
@@ -123,7 +126,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.board = &scene.CreateObject("Board");
     game.cubeCreater = &game.board->AddComponent<CuberCreater>();
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
-        return prefab.Make(s, parent);
+        GameObject& tile = prefab.Make(s, parent);
+        // Still until a refused pair asks it to shake.
+        tile.AddComponent<UIShaker>().swingOnEnable = false;
+        return tile;
     };
     game.cubeCreater->disX = tuning.disX;
     game.cubeCreater->disY = tuning.disY;
@@ -173,6 +179,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.relaxedMode = extras.relaxedMode;
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
+    FeedbackInterface::Build(game, assets);
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
     auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
     keys.focus = game.keyboardFocus;

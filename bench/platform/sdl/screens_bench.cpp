@@ -19,6 +19,7 @@
 #include "flow/screens/StatisticsPanel.h"
 #include "flow/MainState.h"
 #include "flow/screens/PauseScript.h"
+#include "flow/screens/RelaxedMode.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/WinScript.h"
 #include "flow/screens/LostScript.h"
@@ -215,6 +216,23 @@ int WriteScreens(const std::string& folder) {
             g.game.lostScript->GameOver();
             g.h.StepFrames(1);
             ok &= Save(out, g.h.scene, stem + "lose.png");
+        }
+        {
+            // The timer's last seconds, and relaxed play: its switch on and
+            // the hint badge with no limit.
+            Offscreen out;
+            Game g(language);
+            g.game.selectLevelScript->timeLimitOverride = 14.0f;
+            g.game.StartLevel(12);
+            g.h.StepSeconds(7.0);
+            ok &= Save(out, g.h.scene, stem + "hud_last_seconds.png");
+            g.game.mainCanvas->Reset(false, false);
+            g.game.relaxedMode->Toggle();
+            g.h.StepFrames(3);
+            ok &= Save(out, g.h.scene, stem + "select_relaxed.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(2.0);
+            ok &= Save(out, g.h.scene, stem + "hud_relaxed.png");
         }
         {
             Game g(language);

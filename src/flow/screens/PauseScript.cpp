@@ -64,7 +64,10 @@ void PauseScript::MidleUnPause() {
     SetActive(false);
 }
 
-void PauseScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
+void PauseScript::SetActive(bool isActive) {
+    GetGameObject().SetActive(isActive);
+    if (boardCover) boardCover->SetActive(isActive);
+}
 
 bool PauseScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
 

@@ -296,8 +296,8 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     ui.winScript = &winCover.AddComponent<WinScript>();
     ui.winScript->rec = winPanel.GetComponent<RectTransform>();
     GameObject& winStar = scene.CreateObject("Star", &winPanel);
-    // Beside the level line, clear of the title on its ribbon.
-    kit.Place(winStar, {0.5f, 0.5f}, {-170, 60}, {52, 52});
+    // Centred over the level line, between it and the title's ribbon.
+    kit.Place(winStar, {0.5f, 0.5f}, {0, 113}, {48, 48});
     ui.winScript->star = &winStar.AddComponent<StarControl>();
     GameObject& winStarPicture = scene.CreateObject("Picture", &winStar);
     winStarPicture.AddComponent<RectTransform>().Stretch();
