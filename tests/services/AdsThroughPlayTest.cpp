@@ -98,7 +98,17 @@ TEST_F(AdsThroughPlay, BannerAndInterstitialFollowEveryMomentOfAGame) {
              g.s.game.lostScript->TryAgainButton();
          },
          false, false},
-        {"a win, and home", [](Play& g) { g.Win(); g.s.game.winScript->HomeButton(); }, true, false},
+        // Home within the 0.3 s leaves no level to cover: the ad still shows.
+        {"a win, and home", [](Play& g) { g.Win(); g.s.game.winScript->HomeButton(); }, true, true},
+        {"closed on the level select", [](Play& g) { g.CloseInterstitial(); }, true, false},
+        {"a loss, and home within 0.3 s",
+         [](Play& g) {
+             g.s.StartLevel(1);
+             g.Lose();
+             g.s.game.lostScript->HomeButton();
+         },
+         true, true},
+        {"closed", [](Play& g) { g.CloseInterstitial(); }, true, false},
         {"a level from the table", [](Play& g) { g.s.StartLevel(2); }, false, false},
         {"the new-game question confirmed",
          [](Play& g) {
@@ -114,7 +124,7 @@ TEST_F(AdsThroughPlay, BannerAndInterstitialFollowEveryMomentOfAGame) {
         EXPECT_EQ(p.network->IsBannerOnScreen(), m.banner);
         EXPECT_EQ(p.network->IsInterstitialOnScreen(), m.interstitial);
     }
-    EXPECT_EQ(p.network->GetCounters().interstitialShows, 3);
+    EXPECT_EQ(p.network->GetCounters().interstitialShows, 5);
 }
 
 TEST_F(AdsThroughPlay, AnAdThatNeverLoadsChangesNothingThePlayerCanDo) {

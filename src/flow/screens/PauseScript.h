@@ -36,6 +36,7 @@ public:
 private:
     void SetBlockers(bool shown);
     void SetRulesPause(bool paused);
+    static bool WaveRunning();
 };
 
 }  // namespace pawpath

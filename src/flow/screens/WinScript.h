@@ -45,7 +45,8 @@ public:
     bool IsShown() const;
 
 private:
-    void ShowTimes(int level, int seconds);
+    // `record` false: the time is shown but never stored as a best.
+    void ShowTimes(int level, int seconds, bool record);
 };
 
 }  // namespace pawpath
