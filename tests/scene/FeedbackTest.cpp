@@ -20,9 +20,12 @@
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/timer/bar.h"
 #include "flow/widgets/SoundSwitch.h"
+#include "flow/widgets/StarControl.h"
 #include "flow/widgets/UndoButton.h"
 #include "persistence/Settings.h"
+#include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
+#include "platform/render/DrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -258,6 +261,121 @@ TEST_F(Feedback, TheLastTenSecondsTurnTheBarAndTickOnceASecondSilentWithTheSound
         EXPECT_FALSE(timer.IsWarning());
         EXPECT_TRUE(timer.barImage->sprite == calm);
     }
+}
+
+namespace {
+
+// Where the frame draws an opaque plain rectangle over the whole screen, as
+// an index into its commands; -1 for none.
+int WholeScreenCover(const platform::DrawList& list) {
+    for (std::size_t i = 0; i < list.Commands().size(); ++i) {
+        const platform::DrawCommand& c = list.Commands()[i];
+        if (c.kind != platform::DrawKind::Image) continue;
+        const platform::ImageItem& image = list.Images()[c.index];
+        if (image.texture || image.color.a < 1.0f) continue;
+        if (image.quad.size.x >= list.screenSize.x && image.quad.size.y >= list.screenSize.y) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(Feedback, ThePauseHidesTheBoardButNotTheClock) {
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        GameTestScene s;
+        s.StartLevel(1);
+        if (portrait) s.game.inGameScript->RotationGame();
+        s.h.StepSeconds(1.5);
+        platform::DrawList list;
+        list.Build(s.h.scene);
+        ASSERT_EQ(WholeScreenCover(list), -1) << "in play the board shows";
+
+        s.game.inGameScript->Pause();
+        s.h.StepFrame();
+        list.Build(s.h.scene);
+        const int cover = WholeScreenCover(list);
+        ASSERT_GE(cover, 0) << "an opaque cover while paused";
+        int lastTile = -1, firstTextAfter = -1;
+        for (std::size_t i = 0; i < list.Commands().size(); ++i) {
+            const platform::DrawCommand& c = list.Commands()[i];
+            if (c.kind == platform::DrawKind::Sprite) lastTile = static_cast<int>(i);
+            if (c.kind == platform::DrawKind::Text && static_cast<int>(i) > cover && firstTextAfter < 0 &&
+                list.Texts()[c.index].text == s.game.barScript->timeText->text) {
+                firstTextAfter = static_cast<int>(i);
+            }
+        }
+        EXPECT_LT(lastTile, cover) << "every tile lies under the cover";
+        EXPECT_GT(firstTextAfter, cover) << "the time left stays in view above it";
+
+        s.game.pauseScript->UnPause();
+        s.h.StepFrame();
+        list.Build(s.h.scene);
+        EXPECT_EQ(WholeScreenCover(list), -1) << "resumed, the board is back";
+    }
+}
+
+TEST_F(Feedback, TheRelaxedSwitchShowsItsStateByItsLookAsWellAsItsWords) {
+    GameTestScene s;
+    RelaxedMode& relaxed = *s.game.relaxedMode;
+    const platform::Image& face = *relaxed.face;
+    ASSERT_NE(relaxed.onMark, nullptr);
+    RelaxedMode::Set(false);
+    relaxed.ShowState();
+    const platform::Sprite off = face.sprite;
+    EXPECT_FALSE(relaxed.onMark->IsActiveSelf());
+    EXPECT_EQ(relaxed.label->text, "Relaxed: off");
+    relaxed.Toggle();
+    EXPECT_TRUE(RelaxedMode::IsOn());
+    EXPECT_FALSE(face.sprite == off) << "a picture of its own when on";
+    EXPECT_TRUE(relaxed.onMark->IsActiveSelf());
+    EXPECT_EQ(relaxed.label->text, "Relaxed: on");
+    relaxed.Toggle();
+    EXPECT_TRUE(face.sprite == off);
+    EXPECT_FALSE(relaxed.onMark->IsActiveSelf());
+}
+
+TEST_F(Feedback, TheHintBadgeWidensForTheSignOfNoLimitAndBackForDigits) {
+    GameTestScene s;
+    s.StartLevel(1);
+    InGameScript& hud = *s.game.inGameScript;
+    const auto badge = [&] { return hud.findText1->GetGameObject().GetParent()->GetComponent<platform::RectTransform>(); };
+    const float digitWidth = badge()->sizeDelta.x;
+    const int digitSize = hud.findText1->fontSize;
+    RelaxedMode::Set(true);
+    s.StartLevel(1);
+    ASSERT_EQ(hud.findText1->text, "\u221E");
+    EXPECT_GT(badge()->sizeDelta.x, digitWidth + 8.0f);
+    EXPECT_GT(hud.findText1->fontSize, digitSize);
+    EXPECT_FLOAT_EQ(hud.findText2->GetGameObject().GetParent()->GetComponent<platform::RectTransform>()->sizeDelta.x,
+                    badge()->sizeDelta.x) << "both layouts alike";
+    const float infiniteWidth = badge()->sizeDelta.x;
+    s.StartLevel(1);
+    EXPECT_FLOAT_EQ(badge()->sizeDelta.x, infiniteWidth) << "it grows once, not at every start";
+    RelaxedMode::Set(false);
+    s.StartLevel(1);
+    EXPECT_EQ(hud.findText1->text, "2");
+    EXPECT_FLOAT_EQ(badge()->sizeDelta.x, digitWidth);
+    EXPECT_EQ(hud.findText1->fontSize, digitSize);
+}
+
+TEST_F(Feedback, TheWinPanelsStarStandsCentredOverTheLevelLine) {
+    GameTestScene s;
+    s.StartLevel(1);
+    BoardPicture picture;
+    picture.fill(".........");
+    picture[0] = "aa.......";
+    s.LoadBoard(picture);
+    s.TapPair({1, 1}, {1, 2});
+    s.h.StepSeconds(1.5);
+    WinScript& win = *s.game.winScript;
+    ASSERT_TRUE(win.IsShown());
+    const platform::PixelRect panel = win.rec->GetScreenRect();
+    const platform::PixelRect star = win.star->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
+    const platform::PixelRect line = win.titleText->GetGameObject().GetParent()->GetComponent<platform::RectTransform>()->GetScreenRect();
+    EXPECT_NEAR(star.x + star.width * 0.5f, panel.x + panel.width * 0.5f, 0.5f);
+    EXPECT_LE(star.y + star.height, line.y + 1.0f) << "above the level line, not on it";
+    EXPECT_GE(star.y, panel.y) << "inside the panel";
 }
 
 }  // namespace pawpath
