@@ -249,6 +249,14 @@ int WriteScreens(const std::string& folder) {
             g.game.mainCanvas->Reset(false, false);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select_portrait.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(1.0);
+            g.game.lostScript->GameOver();
+            g.h.StepSeconds(0.7);
+            ok &= Save(out, g.h.scene, stem + "lose_ad_portrait.png");
+            g.h.PressBack();
+            g.h.StepSeconds(0.5);
+            ok &= Save(out, g.h.scene, stem + "lose_portrait.png");
         }
     }
     return ok ? 0 : 1;
