@@ -6,6 +6,7 @@
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
 #include "effects/TypeWater.h"
+#include "effects/UIShaker.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -32,6 +33,7 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "scene/interface/FeedbackInterface.h"
 #include "services/AdsController.h"
 #include "services/MainAudio.h"
 #include "flow/BackgroundMusic.h"
@@ -136,6 +138,7 @@ void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTu
     for (std::size_t k = 0; k < assets.clips.size(); ++k) {
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
+    if (assets.tickClip) game.audio->listInputAudio.push_back({TypeAudio::SoundTick, assets.tickClip});
     audioObject.SetActive(true);
     audioObject.AddComponent<BackgroundMusic>();
 }
@@ -159,7 +162,10 @@ void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuni
     game.board = &scene.CreateObject("Board");
     game.cubeCreater = &game.board->AddComponent<CuberCreater>();
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
-        return prefab.Make(s, parent);
+        GameObject& tile = prefab.Make(s, parent);
+        // Still until a refused pair asks it to shake.
+        tile.AddComponent<UIShaker>().swingOnEnable = false;
+        return tile;
     };
     game.cubeCreater->disX = tuning.disX;
     game.cubeCreater->disY = tuning.disY;
@@ -218,6 +224,7 @@ void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& 
     game.relaxedMode = extras.relaxedMode;
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
+    FeedbackInterface::Build(game, assets);
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
     auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
     keys.focus = game.keyboardFocus;
