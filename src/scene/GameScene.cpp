@@ -197,6 +197,10 @@ void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTun
     game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
                                            platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
     game.boardCursor->marker->SetActive(false);
+    for (GameObject* ring : {game.faceCrt->find1, game.faceCrt->find2, game.faceCrt->select1, game.faceCrt->select2,
+                             game.boardCursor->marker}) {
+        game.cubeCreater->TurnAlong(*ring);
+    }
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
