@@ -249,6 +249,7 @@ bool TypeWater::LevelInPlay() {
 
 void TypeWater::Update() {
     if (!IsRunning()) return;
+    GetScene().KeepAwake();
     if (!LevelInPlay()) {
         Stop();
         return;
