@@ -6,9 +6,6 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/BoomControl.h"
-#include "flow/MainCanvas.h"
-#include "flow/MainObjControl.h"
-#include "flow/screens/WinScript.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -16,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
+#include "rules/PlayFlow.h"
 #include "rules/TypeAction.h"
 #include "services/MainAudio.h"
 
@@ -39,10 +37,6 @@ float Clamp(float v, float lower, float upper) {
 }  // namespace
 
 void GamePlaying::PreLoad() {
-    if (const MainObjControl* holder = MainObjControl::Instant()) {
-        typeAction = holder->typeAction;
-        faceCrt = holder->faceCrt;
-    }
     row = cuberCreater->numberRow;
     col = cuberCreater->numberCol;
     centerRow = (row - 2) / 2;
@@ -78,13 +72,15 @@ void GamePlaying::Reset() {
     StopAllCoroutines();
     removalsUnderWay = 0;
     undoHistory.Clear();
-    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) holder->lineCtr->Hide();
+    if (lineCtr) lineCtr->Hide();
 }
 
 void GamePlaying::SetTypePlay(int currentLevel) {
     checkType = currentLevel % 7;
     if (checkType == 0) checkType = 7;
 }
+
+bool GamePlaying::TakesTaps() const { return flow && flow->IsIngame() && flow->IsAllowButton(); }
 
 Tile* GamePlaying::TileAt(const Vec2& v) const { return cuberCreater->listTileScript[v]; }
 
@@ -183,7 +179,7 @@ void GamePlaying::CheckGameWin() {
     isGameOver = true;
     // A won level stays won: nothing is left to take back.
     undoHistory.Clear();
-    if (const MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->winScript) canvas->winScript->GameWin();
+    if (flow) flow->GameWin();
 }
 
 void GamePlaying::drawALine() {
@@ -201,9 +197,7 @@ void GamePlaying::SetLine(platform::Vector3 p1, platform::Vector3 p2, platform::
     const auto keep = [this](platform::Vector3 p) {
         return platform::Vector3(Clamp(p.x, rectView.x, rectView.y), Clamp(p.y, rectView.w, rectView.z), -1.0f);
     };
-    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) {
-        holder->lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
-    }
+    if (lineCtr) lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
 }
 
 bool GamePlaying::CheckIsAvailable() {

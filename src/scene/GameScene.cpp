@@ -9,6 +9,7 @@
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
+#include "flow/MainPlayFlow.h"
 #include "flow/MainState.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/ListenBackButton.h"
@@ -31,7 +32,9 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "services/AdsController.h"
 #include "services/MainAudio.h"
+#include "flow/BackgroundMusic.h"
 
 namespace pawpath {
 
@@ -58,6 +61,36 @@ GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* n
     renderer.color = tint;
     renderer.sortingOrder = sortingOrder;
     return marker;
+}
+
+// The rooms below the flow never include it: each asks through what is
+// wired here, so the tile's tap, the cleared board, the wave's taps, the
+// auto-play and the ads reach the flow without knowing it.
+void WireUpwardCalls(GameScene& game) {
+    game.playFlow = &game.mainCanvas->GetGameObject().AddComponent<MainPlayFlow>();
+    game.cubeCreater->rules = game.typeAction;
+    game.typeAction->typeAction = game.typeAction;
+    game.typeAction->faceCrt = game.faceCrt;
+    game.typeAction->lineCtr = game.lineCtr;
+    game.typeAction->flow = game.playFlow;
+    if (game.autoSelect) game.autoSelect->flow = game.playFlow;
+    if (TypeWater* wave = game.typeWater) {
+        wave->cubeCreater = game.cubeCreater;
+        wave->setAllowButton = [](bool allow) { MainState::allowButton = allow; };
+        const TypeAction* rules = game.typeAction;
+        const PlayFlow* flow = game.playFlow;
+        wave->isLevelInPlay = [rules, flow] { return flow->IsPlaying() && !rules->isGameOver; };
+        wave->isBoardCovered = [] {
+            const MainCanvas* canvas = MainCanvas::Main();
+            return canvas && canvas->IsCovered();
+        };
+    }
+}
+
+void WireAds() {
+    if (AdsController* ads = AdsController::Instance()) {
+        ads->isLevelUnderWay = [] { return MainState::state == MainState::State::Ingame; };
+    }
 }
 
 }  // namespace
@@ -104,6 +137,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
     audioObject.SetActive(true);
+    audioObject.AddComponent<BackgroundMusic>();
 
     // The sheets' pixels are resized so a card is cardWorldWidth wide on the
     // board at the tiles' rest scale; pictures and markers keep their size
@@ -208,11 +242,13 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+    WireUpwardCalls(game);
 
     // The tiles are made now rather than on the first frame, so the camera
     // fit can measure the board they cover; the start-up then finds them made.
     game.cubeCreater->CreateTile();
     AdsAssembly::Build(game, assets);
+    WireAds();
     return game;
 }
 

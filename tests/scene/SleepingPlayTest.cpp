@@ -33,7 +33,7 @@ PlayedRun PlayLevels(bool sleeping) {
     run.lastLevel = 3;
     run.autoSelect = s.game.autoSelect;
     run.gp = s.game.typeAction;
-    run.barScript = s.game.barScript;
+    run.flow = s.game.playFlow;
     PlayedRun played;
     run.output = [&played](const std::string& line) { played.lines.push_back(line); };
     s.StartLevel(1);

@@ -29,7 +29,7 @@ WholeGame::WholeGame(const std::string& dataFolder, std::uint64_t seed, bool una
     h->scene.random.Seed(seed);
     ads = &AdsAssembly::MakeLocalAdService(h->scene, false, unattendedAds);
     game = GameScene::Build(h->scene, GameAssetLoader::MakePlaceholders(&h->audio), tuning);
-    h->scene.CreateObject("shortcuts").AddComponent<HintShortcut>().game = &game;
+    h->scene.CreateObject("shortcuts").AddComponent<HintShortcut>().hud = game.inGameScript;
     for (const auto& object : h->scene.GetObjects()) {
         if (auto* pool = object->GetComponent<BoomControl>()) bursts = pool;
     }
