@@ -1,5 +1,6 @@
 #include "rules/GamePlaying.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -15,7 +16,7 @@
 #include "rules/LineControl.h"
 #include "rules/PlayFlow.h"
 #include "rules/TypeAction.h"
-#include "services/MainAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
@@ -23,16 +24,6 @@ namespace {
 
 // How long a removed pair stays on screen with its path before it goes.
 constexpr double kRemovalSeconds = 0.25;
-
-void PlaySound(TypeAudio type) {
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(type);
-}
-
-float Clamp(float v, float lower, float upper) {
-    if (v < lower) return lower;
-    if (v > upper) return upper;
-    return v;
-}
 
 }  // namespace
 
@@ -195,7 +186,7 @@ void GamePlaying::drawALine() {
 
 void GamePlaying::SetLine(platform::Vector3 p1, platform::Vector3 p2, platform::Vector3 p3, platform::Vector3 p4) {
     const auto keep = [this](platform::Vector3 p) {
-        return platform::Vector3(Clamp(p.x, rectView.x, rectView.y), Clamp(p.y, rectView.w, rectView.z), -1.0f);
+        return platform::Vector3(std::clamp(p.x, rectView.x, rectView.y), std::clamp(p.y, rectView.w, rectView.z), -1.0f);
     };
     if (lineCtr) lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
 }

@@ -93,13 +93,8 @@ void WireAds() {
     }
 }
 
-}  // namespace
-
-GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                           int startLevel) {
-    GameScene game;
-    game.scene = &scene;
-
+void MakeCamera(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.localPosition = tuning.cameraPosition;
     game.camera = &cameraObject.AddComponent<platform::Camera>();
@@ -112,9 +107,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         QuadUV::MakeBackdrop(scene, assets.backdrop, {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f},
                              2.0f * tuning.cameraHalfHeight, tuning.backdropSortingOrder);
     }
+}
 
-    // Scenes made one after another in one process (the tests) must not
-    // inherit the last one's state or store.
+// Scenes made one after another in one process (the tests) must not
+// inherit the last one's state or store.
+void ForgetTheLastScene(platform::Scene& scene) {
     MainState::state = MainState::State::Home;
     MainState::allowButton = false;
     platform::ApplicationService* application = scene.services.application;
@@ -122,7 +119,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (application) application->Log(line);
     });
     Statistics::Forget();
+}
 
+void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTuning& tuning, int startLevel) {
+    platform::Scene& scene = *game.scene;
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
     game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
@@ -138,12 +138,14 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     }
     audioObject.SetActive(true);
     audioObject.AddComponent<BackgroundMusic>();
+}
 
-    // The sheets' pixels are resized so a card is cardWorldWidth wide on the
-    // board at the tiles' rest scale; pictures and markers keep their size
-    // relative to the card.
+// The board builder with its tile template, and the rules object. The
+// sheets' pixels are resized by `factor` so a card is cardWorldWidth wide on
+// the board at the tiles' rest scale.
+void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
-    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
     TilePrefab prefab;
     prefab.card = Rescaled(assets.card, factor);
     const float ppu = prefab.card.pixelsPerUnit;
@@ -166,7 +168,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction = &scene.CreateObject("Rules").AddComponent<TypeAction>();
     game.typeAction->cuberCreater = game.cubeCreater;
     game.typeAction->rectView = tuning.rectView;
+}
 
+// The selection and hint markers, the keyboard's cell and the path line;
+// pictures and markers keep their size relative to the card.
+void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     GameObject& markers = scene.CreateObject("FaceCrt");
     game.faceCrt = &markers.AddComponent<FaceCrt>();
     const Sprite select = Rescaled(assets.selectMarker, factor);
@@ -194,7 +201,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.sortingOrder = tuning.lineSortingOrder;
     line.enabled = false;
     game.lineCtr->line = &line;
+}
 
+// The screens and panels, the back key and keyboard play.
+void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
@@ -212,7 +223,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     keys.focus = game.keyboardFocus;
     keys.cursor = game.boardCursor;
     keys.hud = game.inGameScript;
+}
 
+// The tile wave and the auto-play, when the tuning asks for them.
+void MakeWaveAndAutoPlay(GameScene& game, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     if (tuning.tileWave) {
         game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();
         game.typeWater->depthHalving = tuning.waveDepthHalving;
@@ -227,9 +242,9 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         game.autoSelect->waitGameOver = tuning.autoPlay.waitGameOver;
         game.autoSelect->timeScale = tuning.autoPlay.timeScale;
     }
+}
 
-    BoomPrefab{}.MakePool(scene);
-
+void WireHolders(GameScene& game) {
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
     game.holder->barScript = game.barScript;
@@ -242,6 +257,25 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+}
+
+}  // namespace
+
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
+                           int startLevel) {
+    GameScene game;
+    game.scene = &scene;
+    MakeCamera(game, assets, tuning);
+    ForgetTheLastScene(scene);
+    MakeHoldersAndAudio(game, assets, tuning, startLevel);
+    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    MakeBoardAndRules(game, assets, tuning, factor);
+    MakeMarkersAndLine(game, assets, tuning, factor);
+    MakeInterface(game, assets, tuning);
+    MakeWaveAndAutoPlay(game, tuning);
+    BoomPrefab{}.MakePool(scene);
+    WireHolders(game);
     WireUpwardCalls(game);
 
     // The tiles are made now rather than on the first frame, so the camera

@@ -427,7 +427,10 @@ TEST(Flow, TheEndPanelsButtonsClick) {
         const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
         s.h.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
         EXPECT_FALSE(panel.IsActiveSelf()) << "the press did not reach the button";
-        EXPECT_EQ(s.Sounds(), std::vector<std::string>{"click"});
+        // Try again starts the level again, and with it the music loop.
+        std::vector<std::string> sounds = s.Sounds();
+        std::erase(sounds, std::string("background"));
+        EXPECT_EQ(sounds, std::vector<std::string>{"click"});
     }
 }
 

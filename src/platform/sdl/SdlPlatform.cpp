@@ -10,6 +10,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/system/FileImageService.h"
 #include "platform/system/FilePreferenceStore.h"
+#include "platform/system/PrivateFolder.h"
 #include "platform/render/PngCodec.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
@@ -92,8 +93,7 @@ struct SdlPlatform::State {
             SDL_free(pref);
         } else {
             std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            if (ec || !std::filesystem::is_directory(dir)) {
+            if (!PrivateFolder::Make(dir, ec)) {
                 application->Log("data folder: cannot make " + dir + ": " + ec.message());
                 return false;
             }
