@@ -56,6 +56,7 @@ void CameraPos::Update() {
     const ScreenShape shape = ReadScreen();
     if (shape.width == fittedWidth && shape.height == fittedHeight && shape.safeArea == fittedSafeArea) return;
     if (awaitingTurn) {
+        GetScene().KeepAwake();  // the turn's deadline comes with the clock
         // Halfway through a turn the screen still has its old shape: a fit
         // now would size the new placement for the wrong screen.
         const bool shapeMatches = isLandscape == (shape.width >= shape.height);
