@@ -44,7 +44,7 @@ endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
-set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off bad_input flow_window tools
+set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off music_loop bad_input flow_window tools
   player_road autoplay_run)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
@@ -60,7 +60,7 @@ if(NOT PAWPATH_SANITIZE)
 endif()
 # The tests that start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
-set_tests_properties(app.window_input app.window_turn app.disk_audio app.sound_off app.flow_window app.player_road
+set_tests_properties(app.window_input app.window_turn app.disk_audio app.sound_off app.music_loop app.flow_window app.player_road
   PROPERTIES RESOURCE_LOCK xvfb)
 
 # The software frame benchmark lives out of bench/'s glob because it needs the

@@ -154,6 +154,8 @@ Routine TypeWater::Run(Pattern p) {
     while (!AllHome()) co_await platform::NextFrame{};
     showsDepth = false;
     if (!LevelInPlay()) co_return;
+    // A pause taken during the wave keeps the taps: closing it opens them.
+    if (isBoardCovered && isBoardCovered()) co_return;
     AllowButton(true);
     // Scripts that click tiles wait for this line.
     if (auto* app = GetScene().services.application) app->Log("tile wave over, taps open");

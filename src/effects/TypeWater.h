@@ -35,6 +35,8 @@ public:
     CuberCreater* cubeCreater = nullptr;
     std::function<void(bool)> setAllowButton;
     std::function<bool()> isLevelInPlay;
+    // Whether a panel (the pause, a question) covers the board right now.
+    std::function<bool()> isBoardCovered;
 
     // The camera looks straight along z, so a wave that sends tiles along z
     // shows their depth as size: every depthHalving units away from the

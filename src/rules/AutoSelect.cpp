@@ -3,6 +3,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/system/ApplicationService.h"
@@ -90,6 +91,7 @@ void AutoSelect::PressHint() {
     Tile* second = cc->listTileScript[*gp->HINT_POS1];
     if (!first || !second) return;
     ++pairsPressed;
+    Statistics::MarkAutoPlayed();
     first->Press();
     second->Press();
 }

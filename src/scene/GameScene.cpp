@@ -34,6 +34,7 @@
 #include "scene/interface/ExtrasInterface.h"
 #include "services/AdsController.h"
 #include "services/MainAudio.h"
+#include "flow/BackgroundMusic.h"
 
 namespace pawpath {
 
@@ -79,12 +80,16 @@ void WireUpwardCalls(GameScene& game) {
         const TypeAction* rules = game.typeAction;
         const PlayFlow* flow = game.playFlow;
         wave->isLevelInPlay = [rules, flow] { return flow->IsPlaying() && !rules->isGameOver; };
+        wave->isBoardCovered = [] {
+            const MainCanvas* canvas = MainCanvas::Main();
+            return canvas && canvas->IsCovered();
+        };
     }
 }
 
 void WireAds() {
     if (AdsController* ads = AdsController::Instance()) {
-        ads->isGameOver = [] { return MainState::state == MainState::State::GameOver; };
+        ads->isLevelUnderWay = [] { return MainState::state == MainState::State::Ingame; };
     }
 }
 
@@ -132,6 +137,7 @@ void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTu
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
     audioObject.SetActive(true);
+    audioObject.AddComponent<BackgroundMusic>();
 }
 
 // The board builder with its tile template, and the rules object. The

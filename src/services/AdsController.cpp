@@ -132,6 +132,9 @@ void AdsController::RequestInterstitial() {
         closedInterstitial = std::move(shownInterstitial);
         shownSerial = 0;
         if (!interstitial) RequestInterstitial();
+        for (const std::function<void()>& closed : onInterstitialClosed) {
+            if (closed) closed();
+        }
     };
     e.onAdLeavingApplication = [this, mine] {
         if (mine()) HandleOnAdLeavingApplication();
@@ -163,8 +166,9 @@ void AdsController::ShowInterstitialDelay(float timeDelay) { StartCoroutine(Star
 platform::Routine AdsController::StartShowFull(float timeDelay) {
     co_await platform::WaitForSeconds{timeDelay};
     // The player may have moved on within the delay (continue, try again):
-    // an ad over a running level would cost them time.
-    if (!isGameOver || !isGameOver()) co_return;
+    // an ad over a running level would cost them time. Home within the delay
+    // is no level, so the ad the level's end earned still shows there.
+    if (!isLevelUnderWay || isLevelUnderWay()) co_return;
     ShowInterstitial();
 }
 

@@ -361,6 +361,26 @@ void LoadInterface(const UiSheet& ui, GameAssets& assets, std::vector<std::strin
     }
 }
 
+// Every whole rectangle of the ads' sheet; nothing from a sheet that is
+// missing or damaged.
+std::vector<Sprite> ReadAdPictures(const platform::ImageService& images, const std::string& folder) {
+    std::vector<Sprite> pictures;
+    std::string error;
+    try {
+        const std::optional<nlohmann::json> doc = ReadJson(folder + "/ad_animals.json", error);
+        if (!doc || !doc->contains("sprites")) return pictures;
+        const std::shared_ptr<Texture> sheet = ReadTexture(images, folder + "/ad_animals.png", error);
+        if (!sheet) return pictures;
+        for (const auto& [name, entry] : (*doc)["sprites"].items()) {
+            const PixelRect r = RectOf(entry);
+            if (FitsSheet(r, *sheet)) pictures.emplace_back(sheet, r, Vector2{0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit);
+        }
+    } catch (const nlohmann::json::exception&) {
+        pictures.clear();
+    }
+    return pictures;
+}
+
 }  // namespace
 
 GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform::AudioService& audio,
@@ -401,6 +421,9 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
         const PixelRect whole{0, 0, static_cast<float>(backdrop->Width()), static_cast<float>(backdrop->Height())};
         assets.backdrop = Sprite(backdrop, whole, {0.5f, 0.5f}, kPixelsPerUnit);
     }
+
+    // The ads' own animals are dressing too: without them the ads show the tile pictures.
+    assets.adPictures = ReadAdPictures(images, folder);
 
     // Each sound on its own: one bad file silences its own kind and nothing else.
     for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scene/assets/GameAssets.h"
 #include "scene/GameScene.h"
+#include "scene/interface/InterfaceColours.h"
 #include "scene/interface/InterfaceKit.h"
 #include "keyboard/KeyboardFocus.h"
 
@@ -34,11 +35,11 @@ using platform::Vector2;
 
 namespace {
 
-const Color kGreen = Color::FromBytes(70, 170, 90);
-const Color kBlue = Color::FromBytes(60, 130, 220);
-const Color kRed = Color::FromBytes(220, 70, 70);
-const Color kPurple = Color::FromBytes(150, 90, 200);
-const Color kBrown = Color::FromBytes(110, 70, 40);
+constexpr Color kGreen = InterfaceColours::green;
+constexpr Color kBlue = InterfaceColours::blue;
+constexpr Color kRed = InterfaceColours::red;
+constexpr Color kPurple = InterfaceColours::purple;
+constexpr Color kBrown = InterfaceColours::brown;
 
 // The interface's own pieces, and the two these screens add: a plain
 // button and a line of the statistics list.
