@@ -431,6 +431,8 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
         assets.clips[k] = audio.LoadClip(wav);
         if (!assets.clips[k]) problems.push_back("cannot read " + wav + "; the " + GameAssets::kClipNames[k] + " sound is silent");
     }
+    // The tick only adds to the warning the timer's colour already gives.
+    assets.tickClip = audio.LoadClip(folder + "/" + GameAssets::kTickClipName + ".wav");
     return assets;
 }
 
@@ -525,6 +527,7 @@ GameAssets GameAssetLoader::MakePlaceholders(platform::AudioService* audio) {
         for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
             assets.clips[k] = audio->RegisterClip(GameAssets::kClipNames[k], 0.3);
         }
+        assets.tickClip = audio->RegisterClip(GameAssets::kTickClipName, 0.07);
     }
     return assets;
 }
