@@ -80,6 +80,8 @@ TEST(KeyboardFocus, ALevelChosenAndThePausePanelOpenedAndClosedWithTheKeysAlone)
     EXPECT_EQ(FocusedName(focus), "Sound");
     focus.Move(kRight);
     focus.Move(kRight);
+    EXPECT_EQ(FocusedName(focus), "Undo");
+    focus.Move(kRight);
     EXPECT_EQ(FocusedName(focus), "Hint");
     focus.Move(kRight);
     ASSERT_EQ(FocusedName(focus), "Pause");
