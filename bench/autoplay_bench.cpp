@@ -45,7 +45,7 @@ void AllLevelsAutoPlayed(benchmark::State& state) {
         run.lastLevel = 150;
         run.autoSelect = g.game.autoSelect;
         run.gp = g.game.typeAction;
-        run.barScript = g.game.barScript;
+        run.flow = g.game.playFlow;
         g.game.StartLevel(1);
 
         bench::RunFigures figures(400000);

@@ -250,7 +250,8 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start or a\n"
            "screenshot could not be written, 2 for a command line it did not\n"
-           "understand. SIGINT and SIGTERM end a run in order, then by the signal.\n";
+           "understand. SIGINT, SIGTERM and SIGHUP end a run in order (a level in\n"
+           "play is saved, as the quit question saves it), then by the signal.\n";
 }
 
 bool CommandLine::IsLanguage(const std::string& code) { return code == "vi" || code == "en"; }

@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
         const int startLevel = options.levelsGiven ? options.firstLevel : options.levelGiven ? options.level : 0;
         pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning, startLevel);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
-        shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
+        shortcuts.AddComponent<pawpath::HintShortcut>().hud = game.inGameScript;
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
-        turn.game = &game;
+        turn.hud = game.inGameScript;
         turn.portraitAtStart = options.portrait;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             run.lastLevel = options.lastLevel;
             run.autoSelect = game.autoSelect;
             run.gp = game.typeAction;
-            run.barScript = game.barScript;
+            run.flow = game.playFlow;
             run.output = [](const std::string& line) {
                 std::fputs((line + "\n").c_str(), stdout);
                 std::fflush(stdout);

@@ -22,6 +22,7 @@ class Scene;
 
 namespace pawpath {
 
+class BoardRules;
 class Tile;
 struct SavedBoard;
 
@@ -38,6 +39,8 @@ public:
     Grid<platform::Vector2> listPos;   // each cell's position in the board frame
     float disX = 1.0f;                 // from one row to the next, along x
     float disY = 1.0f;                 // from one column to the next, along y
+    // The rules object, wired in the scene; none only in tests of the board alone.
+    BoardRules* rules = nullptr;
 
     CuberCreater();
 

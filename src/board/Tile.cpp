@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "flow/MainObjControl.h"
-#include "flow/MainState.h"
+#include "board/BoardRules.h"
+#include "board/CuberCreater.h"
 #include "platform/GameObject.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "rules/TypeAction.h"
 
 namespace pawpath {
 
@@ -56,10 +55,9 @@ platform::Routine Tile::StartMoveing(platform::Vector2 to) {
 
 void Tile::Press() {
     if (State != state::free && State != state::selecting) return;
-    if (MainState::state != MainState::State::Ingame || !MainState::allowButton || isMoving) return;
-    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->typeAction) {
-        holder->typeAction->SetMapValue(row, col);
-    }
+    BoardRules* rules = board ? board->rules : nullptr;
+    if (!rules || !rules->TakesTaps() || isMoving) return;
+    rules->SetMapValue(row, col);
 }
 
 void Tile::OnPointerDown(const platform::PointerEvent&) { Press(); }

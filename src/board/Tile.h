@@ -18,6 +18,8 @@ class SpriteRenderer;
 
 namespace pawpath {
 
+class CuberCreater;
+
 class Tile : public platform::Component {
 public:
     enum class state : std::int32_t { free = 0, die = 1, selecting = 2 };
@@ -32,6 +34,7 @@ public:
     bool isMoving = false;   // from the start of a slide until it arrives
     state State = state::free;
     platform::SpriteRenderer* myRender = nullptr;  // the card; its sorting order is the layer
+    CuberCreater* board = nullptr;  // the builder that made the tile; its rules take the taps
 
     // Back on the board for a new level: free, shown and at rest. A slide of
     // the previous board is cancelled here, or the tile would glide on to a

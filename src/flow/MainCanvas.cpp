@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CuberCreater.h"
+#include "effects/TypeWater.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/LostScript.h"
 #include "flow/MainObjControl.h"
@@ -106,6 +107,18 @@ bool MainCanvas::IsPlaying() const {
     return MainState::state == MainState::State::Ingame && selectLevelScript && !selectLevelScript->IsShown();
 }
 
+bool MainCanvas::IsCovered() const {
+    return (pauseScript && pauseScript->IsShown()) ||
+           (inGameScript && (inGameScript->IsAskPanelShown() || inGameScript->IsAskQuitShown()));
+}
+
+bool MainCanvas::CanPause() const {
+    if (!IsPlaying() || IsCovered()) return false;
+    const MainObjControl* holder = MainObjControl::Instant();
+    const bool waveRunning = holder && holder->typeWater && holder->typeWater->IsRunning();
+    return MainState::allowButton || waveRunning;
+}
+
 void MainCanvas::PauseForAbsence() {
     if (!IsPlaying()) return;
     const MainObjControl* holder = MainObjControl::Instant();
@@ -117,7 +130,7 @@ void MainCanvas::PauseForAbsence() {
     }
     // The same pause as the button's, without its click: nobody pressed
     // anything, and a sound as the window goes away would be a surprise.
-    if (!MainState::allowButton) return;
+    if (!CanPause()) return;
     pauseScript->ForcePauseGame();
     AdsCalls::Get().ShowBanner();
 }

@@ -1,12 +1,12 @@
 #include "keyboard/HintShortcut.h"
 
+#include "flow/screens/InGameScript.h"
 #include "platform/Scene.h"
-#include "scene/GameScene.h"
 
 namespace pawpath {
 
 void HintShortcut::Update() {
-    if (game && GetScene().GetInput().GetKeyDown('h')) game->AskHint();
+    if (hud && GetScene().GetInput().GetKeyDown('h')) hud->Find();
 }
 
 }  // namespace pawpath

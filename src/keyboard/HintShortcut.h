@@ -6,11 +6,11 @@
 
 namespace pawpath {
 
-class GameScene;
+class InGameScript;
 
 class HintShortcut : public platform::Component {
 public:
-    GameScene* game = nullptr;
+    InGameScript* hud = nullptr;  // the HUD whose hint button the key presses
 
     void Update() override;
 };

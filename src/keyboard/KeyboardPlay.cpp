@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "keyboard/BoardCursor.h"
 #include "keyboard/KeyboardFocus.h"
+#include "services/AdsCalls.h"
 
 namespace pawpath {
 
@@ -40,6 +41,9 @@ void KeyboardPlay::Tab(bool forward) {
 
 void KeyboardPlay::Update() {
     if (!focus) return;
+    // The ad's own keys are the network's (the back key closes it); the
+    // panel under it must not be pressed unseen.
+    if (AdsCalls::Get().IsInterstitialShowing()) return;
     const platform::Input& input = GetScene().GetInput();
     // A tap says the player has gone back to the pointer: a ring left on
     // another cell would only mislead.

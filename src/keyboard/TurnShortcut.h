@@ -7,11 +7,11 @@
 
 namespace pawpath {
 
-class GameScene;
+class InGameScript;
 
 class TurnShortcut : public platform::Component {
 public:
-    GameScene* game = nullptr;
+    InGameScript* hud = nullptr;  // the HUD whose orientation button the key presses
     bool portraitAtStart = false;
 
     void Update() override;

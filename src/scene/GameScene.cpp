@@ -9,6 +9,7 @@
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
+#include "flow/MainPlayFlow.h"
 #include "flow/MainState.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/ListenBackButton.h"
@@ -31,7 +32,9 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "services/AdsController.h"
 #include "services/MainAudio.h"
+#include "flow/BackgroundMusic.h"
 
 namespace pawpath {
 
@@ -60,13 +63,38 @@ GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* n
     return marker;
 }
 
-}  // namespace
+// The rooms below the flow never include it: each asks through what is
+// wired here, so the tile's tap, the cleared board, the wave's taps, the
+// auto-play and the ads reach the flow without knowing it.
+void WireUpwardCalls(GameScene& game) {
+    game.playFlow = &game.mainCanvas->GetGameObject().AddComponent<MainPlayFlow>();
+    game.cubeCreater->rules = game.typeAction;
+    game.typeAction->typeAction = game.typeAction;
+    game.typeAction->faceCrt = game.faceCrt;
+    game.typeAction->lineCtr = game.lineCtr;
+    game.typeAction->flow = game.playFlow;
+    if (game.autoSelect) game.autoSelect->flow = game.playFlow;
+    if (TypeWater* wave = game.typeWater) {
+        wave->cubeCreater = game.cubeCreater;
+        wave->setAllowButton = [](bool allow) { MainState::allowButton = allow; };
+        const TypeAction* rules = game.typeAction;
+        const PlayFlow* flow = game.playFlow;
+        wave->isLevelInPlay = [rules, flow] { return flow->IsPlaying() && !rules->isGameOver; };
+        wave->isBoardCovered = [] {
+            const MainCanvas* canvas = MainCanvas::Main();
+            return canvas && canvas->IsCovered();
+        };
+    }
+}
 
-GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                           int startLevel) {
-    GameScene game;
-    game.scene = &scene;
+void WireAds() {
+    if (AdsController* ads = AdsController::Instance()) {
+        ads->isLevelUnderWay = [] { return MainState::state == MainState::State::Ingame; };
+    }
+}
 
+void MakeCamera(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.localPosition = tuning.cameraPosition;
     game.camera = &cameraObject.AddComponent<platform::Camera>();
@@ -79,9 +107,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         QuadUV::MakeBackdrop(scene, assets.backdrop, {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f},
                              2.0f * tuning.cameraHalfHeight, tuning.backdropSortingOrder);
     }
+}
 
-    // Scenes made one after another in one process (the tests) must not
-    // inherit the last one's state or store.
+// Scenes made one after another in one process (the tests) must not
+// inherit the last one's state or store.
+void ForgetTheLastScene(platform::Scene& scene) {
     MainState::state = MainState::State::Home;
     MainState::allowButton = false;
     platform::ApplicationService* application = scene.services.application;
@@ -89,7 +119,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (application) application->Log(line);
     });
     Statistics::Forget();
+}
 
+void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTuning& tuning, int startLevel) {
+    platform::Scene& scene = *game.scene;
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
     game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
@@ -104,12 +137,15 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
     audioObject.SetActive(true);
+    audioObject.AddComponent<BackgroundMusic>();
+}
 
-    // The sheets' pixels are resized so a card is cardWorldWidth wide on the
-    // board at the tiles' rest scale; pictures and markers keep their size
-    // relative to the card.
+// The board builder with its tile template, and the rules object. The
+// sheets' pixels are resized by `factor` so a card is cardWorldWidth wide on
+// the board at the tiles' rest scale.
+void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
-    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
     TilePrefab prefab;
     prefab.card = Rescaled(assets.card, factor);
     const float ppu = prefab.card.pixelsPerUnit;
@@ -132,7 +168,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction = &scene.CreateObject("Rules").AddComponent<TypeAction>();
     game.typeAction->cuberCreater = game.cubeCreater;
     game.typeAction->rectView = tuning.rectView;
+}
 
+// The selection and hint markers, the keyboard's cell and the path line;
+// pictures and markers keep their size relative to the card.
+void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     GameObject& markers = scene.CreateObject("FaceCrt");
     game.faceCrt = &markers.AddComponent<FaceCrt>();
     const Sprite select = Rescaled(assets.selectMarker, factor);
@@ -160,7 +201,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.sortingOrder = tuning.lineSortingOrder;
     line.enabled = false;
     game.lineCtr->line = &line;
+}
 
+// The screens and panels, the back key and keyboard play.
+void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
@@ -178,7 +223,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     keys.focus = game.keyboardFocus;
     keys.cursor = game.boardCursor;
     keys.hud = game.inGameScript;
+}
 
+// The tile wave and the auto-play, when the tuning asks for them.
+void MakeWaveAndAutoPlay(GameScene& game, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     if (tuning.tileWave) {
         game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();
         game.typeWater->depthHalving = tuning.waveDepthHalving;
@@ -193,9 +242,9 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         game.autoSelect->waitGameOver = tuning.autoPlay.waitGameOver;
         game.autoSelect->timeScale = tuning.autoPlay.timeScale;
     }
+}
 
-    BoomPrefab{}.MakePool(scene);
-
+void WireHolders(GameScene& game) {
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
     game.holder->barScript = game.barScript;
@@ -208,11 +257,32 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+}
+
+}  // namespace
+
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
+                           int startLevel) {
+    GameScene game;
+    game.scene = &scene;
+    MakeCamera(game, assets, tuning);
+    ForgetTheLastScene(scene);
+    MakeHoldersAndAudio(game, assets, tuning, startLevel);
+    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    MakeBoardAndRules(game, assets, tuning, factor);
+    MakeMarkersAndLine(game, assets, tuning, factor);
+    MakeInterface(game, assets, tuning);
+    MakeWaveAndAutoPlay(game, tuning);
+    BoomPrefab{}.MakePool(scene);
+    WireHolders(game);
+    WireUpwardCalls(game);
 
     // The tiles are made now rather than on the first frame, so the camera
     // fit can measure the board they cover; the start-up then finds them made.
     game.cubeCreater->CreateTile();
     AdsAssembly::Build(game, assets);
+    WireAds();
     return game;
 }
 

@@ -47,6 +47,14 @@ void MainAudio::MuteMusic(bool bol) {
     if (platform::AudioSource* s = GetSource(TypeAudio::SoundBG)) s->SetVolume(bol ? 0.65f : 0.0f);
 }
 
+void MainAudio::StartBGSound() {
+    if (isMute) return;
+    platform::AudioSource* s = GetSource(TypeAudio::SoundBG);
+    if (!s || s->IsPlaying()) return;
+    s->SetLoop(true);
+    s->Play();
+}
+
 void MainAudio::StopBGSound() {
     if (platform::AudioSource* s = GetSource(TypeAudio::SoundBG)) s->Stop();
 }

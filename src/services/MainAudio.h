@@ -31,6 +31,8 @@ public:
     // true switches all sound on, false off, through the listener volume.
     void MuteSound(bool bol);
     void MuteMusic(bool bol);
+    // Starts the background loop unless it is playing already.
+    void StartBGSound();
     void StopBGSound();
 
     platform::AudioSource* GetSource(TypeAudio type) const;

@@ -205,6 +205,12 @@ int WriteScreens(const std::string& folder) {
             // Before the interstitial, 0.3 s after the panel, covers it.
             g.h.StepSeconds(0.25);
             ok &= Save(out, g.h.scene, stem + "win.png");
+            // The interstitial over the panel, and the panel once it is closed.
+            g.h.StepSeconds(0.7);
+            ok &= Save(out, g.h.scene, stem + "win_ad.png");
+            g.h.PressBack();
+            g.h.StepSeconds(0.5);
+            ok &= Save(out, g.h.scene, stem + "win_after_ad.png");
             g.game.StartLevel(12);
             g.game.lostScript->GameOver();
             g.h.StepFrames(1);

@@ -46,6 +46,10 @@ constexpr std::array kTexts{
     InterfaceText{"stats.reset", "Reset", "Đặt lại"},
     InterfaceText{"stats.close", "Close", "Đóng"},
     InterfaceText{"stats.ask.title", "Reset statistics?", "Đặt lại thống kê?"},
+    InterfaceText{"ad.banner", "Join two equal animals!", "Nối hai con vật giống nhau!"},
+    InterfaceText{"ad.interstitial", "Every animal has a twin. Find them all before the time runs out!",
+                  "Mỗi con vật đều có một bạn sinh đôi. Hãy tìm hết trước khi hết giờ!"},
+    InterfaceText{"ad.badge", "Ad", "QC"},
     InterfaceText{"stats.ask.message", "Every figure and best time is cleared.", "Mọi số liệu và kỷ lục sẽ bị xóa."},
 };
 

@@ -152,7 +152,7 @@ void InGameScript::Find() {
 }
 
 void InGameScript::Pause() {
-    if (!InPlay()) return;
+    // PauseGame holds the gate: bare play, or the wave that opens it.
     if (MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->pauseScript) canvas->pauseScript->PauseGame();
 }
 

@@ -35,11 +35,13 @@ void LostScript::GameOver() {
 }
 
 void LostScript::TryAgainButton() {
+    PlaySound(TypeAudio::SoundClick);
     // As on the win panel, the start sets the state itself.
     MainCanvas::Main()->Reset(true, false);
 }
 
 void LostScript::HomeButton() {
+    PlaySound(TypeAudio::SoundClick);
     MainCanvas::Main()->Reset(false, false);
     MainState::state = MainState::State::Select;
 }

@@ -1,5 +1,7 @@
 #include "flow/screens/PauseScript.h"
 
+#include "effects/TypeWater.h"
+#include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
 #include "platform/GameObject.h"
@@ -28,7 +30,10 @@ void PauseScript::SetRulesPause(bool paused) {
 }
 
 void PauseScript::PauseGame() {
-    if (!MainState::allowButton) return;
+    // The wave that brings the board in keeps taps closed, yet the clock runs
+    // under it: the pause is open there too.
+    const MainCanvas* canvas = MainCanvas::Main();
+    if (canvas ? !canvas->CanPause() : !MainState::allowButton) return;
     PlayClick();
     ForcePauseGame();
     AdsCalls::Get().ShowBanner();
@@ -45,7 +50,9 @@ void PauseScript::ForcePauseGame() {
 void PauseScript::UnPause() {
     PlayClick();
     GetTime().timeScale = 1.0f;
-    MainState::allowButton = true;
+    // A pause taken during the wave gives the taps back to the wave, which
+    // opens them once every tile is home.
+    MainState::allowButton = !WaveRunning();
     AdsCalls::Get().HideBanner();
     SetBlockers(false);
     SetRulesPause(false);
@@ -62,6 +69,11 @@ void PauseScript::MidleUnPause() {
     GetTime().timeScale = 1.0f;
     SetRulesPause(false);
     SetActive(false);
+}
+
+bool PauseScript::WaveRunning() {
+    const MainObjControl* holder = MainObjControl::Instant();
+    return holder && holder->typeWater && holder->typeWater->IsRunning();
 }
 
 void PauseScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }

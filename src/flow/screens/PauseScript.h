@@ -33,6 +33,7 @@ public:
 private:
     void SetBlockers(bool shown);
     void SetRulesPause(bool paused);
+    static bool WaveRunning();
 };
 
 }  // namespace pawpath

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CuberCreater.h"
+#include "flow/BackgroundMusic.h"
 #include "flow/widgets/AddSelectItem.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/widgets/ItemUnit.h"
@@ -103,6 +104,7 @@ void SelectLevelScript::StartPlayLevel(int level, bool isLoadFromSave) {
     MainCanvas* canvas = MainCanvas::Main();
     Settings::SetLevel(level);
     MainState::state = MainState::State::Ingame;
+    BackgroundMusic::Follow();
     holder->typeAction->SetTypePlay(level);
     holder->cubeCreater->ResetFromLevel(level, isLoadFromSave);
     canvas->inGameScript->ResetCurrentLevel(level);

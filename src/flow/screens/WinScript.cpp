@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "flow/screens/InGameScript.h"
 #include "flow/MainCanvas.h"
@@ -52,8 +53,10 @@ void WinScript::GameWin() {
 
     const int level = Settings::GetLevel();
     RaiseProgress();
+    // A level the auto-play had a hand in is no record of the player's.
+    const bool record = !Statistics::IsAutoPlayed();
     Statistics::EndLevel(Statistics::Outcome::Won, GetTime().time);
-    ShowTimes(level, seconds);
+    ShowTimes(level, seconds, record);
     if (auto* app = GetScene().services.application) app->Log("level " + std::to_string(level) + " won");
 }
 
@@ -63,7 +66,7 @@ void WinScript::RaiseProgress() {
     if (level == maxLevel && maxLevel < Settings::kLastLevel) Settings::SetMaxLevel(maxLevel + 1);
 }
 
-void WinScript::ShowTimes(int level, int seconds) {
+void WinScript::ShowTimes(int level, int seconds, bool record) {
     if (titleText) titleText->text = InGameScript::LevelWord() + " " + std::to_string(level);
     // Without a clock a time is no record: the relaxed panel shows none.
     if (RelaxedMode::IsOn()) {
@@ -71,15 +74,18 @@ void WinScript::ShowTimes(int level, int seconds) {
         return;
     }
     const int best = Settings::GetBestTime(level);
-    const bool newBest = best == 0 || seconds < best;
+    const bool newBest = record && (best == 0 || seconds < best);
     if (newBest) Settings::SetBestTime(level, seconds);
     if (timeText) {
-        timeText->text =
-            timeWord + " " + Clock(seconds) + "  " + (newBest ? newBestWord : bestWord + " " + Clock(best));
+        std::string line = timeWord + " " + Clock(seconds);
+        if (newBest) line += "  " + newBestWord;
+        else if (best > 0) line += "  " + bestWord + " " + Clock(best);
+        timeText->text = line;
     }
 }
 
 void WinScript::ContinueButton() {
+    PlaySound(TypeAudio::SoundClick);
     Settings::SetLevel(Settings::GetLevel() + 1);
     // The start puts the state in play itself; setting it again here would
     // overwrite a loss that the start already reported.
@@ -87,8 +93,15 @@ void WinScript::ContinueButton() {
 }
 
 void WinScript::HomeButton() {
+    PlaySound(TypeAudio::SoundClick);
     MainCanvas::Main()->Reset(false, false);
     MainState::state = MainState::State::Home;
+}
+
+void WinScript::ShowAgain() {
+    if (!IsShown() || MainState::state != MainState::State::GameOver) return;
+    SetActive(true);
+    if (star) star->SetActive(true);
 }
 
 void WinScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }

@@ -35,12 +35,18 @@ public:
     void ContinueButton();
     void HomeButton();
 
+    // An interstitial that covered the panel has gone: the panel comes into
+    // view again as it first did, its star popping in, so the time and a
+    // new best are seen. Nothing when the panel is not up.
+    void ShowAgain();
+
     void SetActive(bool isActive);
     void Reset() { SetActive(false); }
     bool IsShown() const;
 
 private:
-    void ShowTimes(int level, int seconds);
+    // `record` false: the time is shown but never stored as a best.
+    void ShowTimes(int level, int seconds, bool record);
 };
 
 }  // namespace pawpath

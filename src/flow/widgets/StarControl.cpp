@@ -9,6 +9,9 @@ void StarControl::SetActive(bool isActive) {
     if (!starObj) return;
     starObj->SetActive(isActive);
     if (!isActive) return;
+    // Shown again while still growing: the new pop starts from nothing
+    // rather than two tweens pulling at one scale.
+    StopAllCoroutines();
     starObj->transform.localScale = {0, 0, 0};
     ScaleIn();
 }

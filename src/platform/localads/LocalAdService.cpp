@@ -50,11 +50,29 @@ Text& AddText(Scene& scene, GameObject& parent, const char* name, TextAnchor ali
     return text;
 }
 
+// The size a picture is drawn at in a square of `room` pixels: its own shape,
+// as large as fits, but never past its own pixels.
+Vector2 FitPicture(const Sprite& sprite, float room) {
+    if (!sprite.IsValid() || sprite.rect.width <= 0.0f || sprite.rect.height <= 0.0f) return {room, room};
+    const float k = std::min(1.0f, room / std::max(sprite.rect.width, sprite.rect.height));
+    return {std::floor(sprite.rect.width * k), std::floor(sprite.rect.height * k)};
+}
+
 }  // namespace
 
 void LocalAdService::SetFillRate(float rate, std::uint64_t seed) {
     fillRate = std::clamp(rate, 0.0f, 1.0f);
     fillSource.seed(seed);
+}
+
+void LocalAdService::SetWords(std::string banner, std::string interstitial, std::string badge) {
+    bannerLine = std::move(banner);
+    interstitialLine = std::move(interstitial);
+    badgeWord = std::move(badge);
+    if (bannerText) bannerText->text = bannerLine;
+    if (cardText) cardText->text = interstitialLine;
+    if (bannerBadge) bannerBadge->text = badgeWord;
+    if (cardBadge) cardBadge->text = badgeWord;
 }
 
 LocalAdService::~LocalAdService() {
@@ -250,7 +268,7 @@ void LocalAdService::BuildOverlay() {
     bannerText->wrap = false;
     bannerTextRect = bannerText->GetGameObject().GetComponent<RectTransform>();
     bannerBadge = &AddText(scene, *bannerPanel, "AdBannerBadge", TextAnchor::UpperRight, kBadgeColour);
-    bannerBadge->text = "Ad";
+    bannerBadge->text = badgeWord;
     bannerPanel->SetActive(false);
 
     interstitialPanel = &scene.CreateObject("AdInterstitial", &root);
@@ -267,7 +285,7 @@ void LocalAdService::BuildOverlay() {
     cardText = &AddText(scene, card, "AdCardLine", TextAnchor::MiddleCenter, kInkColour);
     cardText->text = interstitialLine;
     cardBadge = &AddText(scene, card, "AdCardBadge", TextAnchor::UpperLeft, kBadgeColour);
-    cardBadge->text = "Ad";
+    cardBadge->text = badgeWord;
     GameObject& close = scene.CreateObject("AdClose", &card);
     closeRect = &AddRect(close);
     close.AddComponent<Image>().color = kInkColour;
@@ -306,7 +324,7 @@ void LocalAdService::LayOut() {
         bannerPictureRect->anchorMax = {0.0f, 0.5f};
         bannerPictureRect->pivot = {0.0f, 0.5f};
         bannerPictureRect->anchoredPosition = {pad, 0.0f};
-        bannerPictureRect->sizeDelta = {side, side};
+        bannerPictureRect->sizeDelta = FitPicture(bannerPicture->sprite, side);
         Inset(*bannerTextRect, side + 3.0f * pad, 0.0f, 2.0f * pad + height * 0.4f, 0.0f);
         bannerText->fontSize = static_cast<int>(std::max(9.0f, height * 0.34f));
         Inset(*bannerBadge->GetGameObject().GetComponent<RectTransform>(), 0.0f, 0.0f, pad, pad * 0.5f);
@@ -323,12 +341,11 @@ void LocalAdService::LayOut() {
     cardRect->sizeDelta = {cardWidth, cardHeight};
     cardRect->anchoredPosition = {safe.x + safe.width * 0.5f - screen.x * 0.5f,
                                   screen.y * 0.5f - (safe.y + safe.height * 0.5f)};
-    // Tile pictures are small: past three times their own size they only blur.
-    float picture = std::min(cardWidth * 0.6f, cardHeight * 0.5f);
-    if (cardPicture->sprite.IsValid()) picture = std::min(picture, 3.0f * cardPicture->sprite.rect.width);
+    // A picture is never drawn larger than it was made: stretched, it only blurs.
+    const float room = std::min(cardWidth * 0.6f, cardHeight * 0.5f);
     cardPictureRect->anchorMin = {0.5f, 0.58f};
     cardPictureRect->anchorMax = {0.5f, 0.58f};
-    cardPictureRect->sizeDelta = {picture, picture};
+    cardPictureRect->sizeDelta = FitPicture(cardPicture->sprite, room);
     const float unit = cardHeight / 20.0f;
     Inset(*cardText->GetGameObject().GetComponent<RectTransform>(), unit, unit * 1.5f, unit, cardHeight * 0.72f);
     cardText->fontSize = static_cast<int>(std::max(10.0f, unit * 0.9f));

@@ -45,8 +45,11 @@ public:
     double autoCloseSeconds = 0.0;  // 0: an interstitial stays until the player closes it
     int canvasSortingOrder = 1000;
     std::vector<Sprite> pictures;   // the animals the ads show; none: a plain card
+    // The words the ads show. The network knows no language of its own: the
+    // game passes them in, in the player's, through SetWords.
     std::string bannerLine = "Join two equal animals!";
     std::string interstitialLine = "Every animal has a twin. Find them all before the time runs out!";
+    std::string badgeWord = "Ad";
 
     // Failures on demand: the next `count` loads, every load, or a share of
     // them drawn from the service's own seeded source so that runs repeat.
@@ -55,6 +58,8 @@ public:
     void SetFillRate(float rate, std::uint64_t seed);
     // Pixels per point as the device would report it; tests may give
     // nonsense (zero, negative) on purpose.
+    // New words for both ads, on screen at once if one is showing.
+    void SetWords(std::string banner, std::string interstitial, std::string badge);
     void SetDeviceScale(float scale) { deviceScaleOverride = scale; hasScaleOverride = true; }
 
     const Counters& GetCounters() const { return counters; }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -235,8 +234,7 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             if (events.exposed) s.shown.Invalidate();
         }
         if (const int signal = StopSignal::Received()) {
-            app.Log("run stopped by signal " + std::to_string(signal) + " (" + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
-                    ")");
+            app.Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
             break;
         }
         if (s.screen->Refresh()) s.shown.Invalidate();

@@ -14,6 +14,7 @@ namespace pawpath::platform {
 
 class RectTransform : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     Vector2 anchorMin{0.5f, 0.5f};    // fractions of the parent rectangle, (0, 0) = lower-left
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};        // fraction of this rectangle

@@ -32,6 +32,9 @@ struct GameAssets {
     platform::Sprite hintMarker;
     platform::Sprite cursorMarker;            // the keyboard's cell on the board
     platform::Sprite backdrop;                // behind the board; none when not valid
+    // The interstitial's animals, whole, at the size the generator drew them;
+    // none: the ads show the tile pictures.
+    std::vector<platform::Sprite> adPictures;
     std::array<const platform::AudioClip*, 10> clips{};  // by TypeAudio; none is silent
 
     struct UiPiece {

@@ -33,9 +33,10 @@ public:
     // colour, and a locked level shows "level_locked".
     static constexpr std::array<std::string_view, 6> kButtonColours{"green", "orange", "blue", "red", "purple", "grey"};
     static constexpr std::array<std::string_view, 3> kLooks{"", "_hover", "_pressed"};
-    static constexpr std::array<std::string_view, 20> kIcons{
+    static constexpr std::array<std::string_view, 22> kIcons{
         "hint", "sound_on", "sound_off", "pause", "new_game", "exit", "rate", "rotate", "home", "play",
-        "lock", "close", "clock", "check", "undo", "relaxed", "stats", "next", "question", "levels"};
+        "lock", "close", "clock", "check", "undo", "relaxed", "stats", "next", "question", "levels",
+        "music_on", "music_off"};
 
     // How far a pressed face sinks, in pixels at scale 1.
     static constexpr int kPressDepth = 4;

@@ -6,8 +6,10 @@
 #include "board/Tile.h"
 #include "flow/camera/BgScale.h"
 #include "flow/camera/CameraPos.h"
+#include "flow/language/LanguageSetup.h"
 #include "flow/MainObjControl.h"
 #include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -70,11 +72,13 @@ platform::Rect AdsAssembly::BoardArea(const CuberCreater& board) {
 
 void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     platform::Scene& scene = *game.scene;
-    if (!scene.services.ads) {
-        platform::LocalAdService& local = MakeLocalAdService(scene, false, false);
-        local.pictures = assets.tileIcons;
-    } else if (auto* local = dynamic_cast<platform::LocalAdService*>(scene.services.ads)) {
-        local->pictures = assets.tileIcons;
+    if (!scene.services.ads) MakeLocalAdService(scene, false, false);
+    if (auto* local = dynamic_cast<platform::LocalAdService*>(scene.services.ads)) {
+        local->pictures = assets.adPictures.empty() ? assets.tileIcons : assets.adPictures;
+        // The network has no words of its own: the player's language is the game's.
+        if (const LanguageSetup* language = game.languageSetup) {
+            local->SetWords(language->Word("ad.banner"), language->Word("ad.interstitial"), language->Word("ad.badge"));
+        }
     }
 
     // The fitter wakes once its scene values are set: it fits at once.
@@ -109,6 +113,10 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     ads.appId = "pawpath-local-app";
     ads.bannerId = "pawpath/banner";
     ads.fullPanelId = "pawpath/interstitial";
+    // The panel the ad covered is the player's result: it comes back into view.
+    ads.onInterstitialClosed.push_back([win = game.winScript] {
+        if (win) win->ShowAgain();
+    });
     adsObject.SetActive(true);
     cameraObject.SetActive(true);
 }

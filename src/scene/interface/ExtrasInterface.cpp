@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scene/assets/GameAssets.h"
 #include "scene/GameScene.h"
+#include "scene/interface/InterfaceColours.h"
 #include "scene/interface/InterfaceKit.h"
 #include "keyboard/KeyboardFocus.h"
 
@@ -34,11 +35,11 @@ using platform::Vector2;
 
 namespace {
 
-const Color kGreen = Color::FromBytes(70, 170, 90);
-const Color kBlue = Color::FromBytes(60, 130, 220);
-const Color kRed = Color::FromBytes(220, 70, 70);
-const Color kPurple = Color::FromBytes(150, 90, 200);
-const Color kBrown = Color::FromBytes(110, 70, 40);
+constexpr Color kGreen = InterfaceColours::green;
+constexpr Color kBlue = InterfaceColours::blue;
+constexpr Color kRed = InterfaceColours::red;
+constexpr Color kPurple = InterfaceColours::purple;
+constexpr Color kBrown = InterfaceColours::brown;
 
 // The interface's own pieces, and the two these screens add: a plain
 // button and a line of the statistics list.
@@ -70,18 +71,8 @@ struct Parts : InterfaceKit {
     }
 };
 
-}  // namespace
-
-ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets) {
-    platform::Scene& scene = *game.scene;
-    const Parts parts{{scene, assets, *game.languageSetup}};
-    ExtrasInterface extras;
-    GameObject& select = game.selectLevelScript->GetGameObject();
-    GameObject& hud = game.inGameScript->GetGameObject();
-    GameObject& canvas = *hud.GetParent();
-
-    // The relaxed switch and the statistics button: beside the title on a
-    // wide screen, under it on a tall one.
+// The relaxed switch: beside the title on a wide screen, under it on a tall one.
+RelaxedMode& MakeRelaxedSwitch(const Parts& parts, GameScene& game, GameObject& select) {
     platform::Button& relaxedButton = parts.Press(select, "Relaxed", "button_green", kGreen, {0, 1}, {150, -44},
                                                   {250, 64}, {});
     RelaxedMode& relaxed = relaxedButton.GetGameObject().AddComponent<RelaxedMode>();
@@ -93,13 +84,15 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     relaxedPlace.wideAnchor = relaxedPlace.tallAnchor = {0, 1};
     relaxedPlace.widePosition = {150, -44};
     relaxedPlace.tallPosition = {150, -130};
-    extras.relaxedMode = &relaxed;
+    return relaxed;
+}
 
-    // The HUD's undo button, one in each of its layouts: left of the hint
-    // button it may pay with in landscape, at the free end of the top line in
-    // portrait. The keys live on the HUD itself, which every layout shares.
-    extras.undoButton = &hud.AddComponent<UndoButton>();
-    UndoButton* undoScript = extras.undoButton;
+// The HUD's undo button, one in each of its layouts: left of the hint
+// button it may pay with in landscape, at the free end of the top line in
+// portrait. The keys live on the HUD itself, which every layout shares.
+UndoButton& MakeUndoButtons(const Parts& parts, GameScene& game, const GameAssets& assets, GameObject& hud) {
+    platform::Scene& scene = parts.scene;
+    UndoButton* undoScript = &hud.AddComponent<UndoButton>();
     const auto undoButton = [&](GameObject* layout, Vector2 position) {
         if (!layout) return;
         platform::Button& undo =
@@ -117,13 +110,13 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     };
     undoButton(game.inGameScript->landscapePanel, {-465, -42});
     undoButton(game.inGameScript->portraitPanel, {-60, -42});
+    return *undoScript;
+}
 
-    // The statistics panel over the level select screen.
-    GameObject& cover = parts.Cover(canvas, "Statistics", 0.6f);
-    StatisticsPanel& panelScript = cover.AddComponent<StatisticsPanel>();
-    extras.statisticsPanel = &panelScript;
-    panelScript.language = game.languageSetup;
-    GameObject& panel = parts.Panel(cover, "stats.title", {620, 560});
+// The statistics list: a scroll area with the figures, then the heading
+// and the pool of lines of the best times.
+void MakeStatisticsList(const Parts& parts, GameObject& panel, StatisticsPanel& panelScript) {
+    platform::Scene& scene = parts.scene;
     GameObject& viewport = scene.CreateObject("List", &panel);
     parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
     // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
@@ -154,6 +147,31 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
         line.object->SetActive(false);
         panelScript.bestLines.push_back(line);
     }
+}
+
+// The question before the statistics are wiped, over the panel.
+GameObject& MakeAskReset(const Parts& parts, GameObject& cover, StatisticsPanel* stats) {
+    GameObject& askCover = parts.Cover(cover, "AskReset", 0.6f);
+    GameObject& ask = parts.Panel(askCover, "stats.ask.title", {540, 300});
+    GameObject& message = parts.scene.CreateObject("Message", &ask);
+    parts.Place(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
+    parts.Words(message, "stats.ask.message", 24, kBrown);
+    parts.Words(parts.Press(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
+                            [stats] { stats->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
+    parts.Words(parts.Press(ask, "No", "button_red", kRed, {0.5f, 0.5f}, {120, -80}, {220, 84},
+                            [stats] { stats->CancelReset(); }).GetGameObject(), "ask.no", 30);
+    stats->askReset = &askCover;
+    askCover.SetActive(false);
+    return askCover;
+}
+
+// The statistics panel over the level select screen, with its question.
+StatisticsPanel& MakeStatisticsPanel(const Parts& parts, GameScene& game, GameObject& canvas) {
+    GameObject& cover = parts.Cover(canvas, "Statistics", 0.6f);
+    StatisticsPanel& panelScript = cover.AddComponent<StatisticsPanel>();
+    panelScript.language = game.languageSetup;
+    GameObject& panel = parts.Panel(cover, "stats.title", {620, 560});
+    MakeStatisticsList(parts, panel, panelScript);
     StatisticsPanel* stats = &panelScript;
     platform::Button& reset =
         parts.Press(panel, "Reset", "button_red", kRed, {0.5f, 0.0f}, {-130, 60}, {220, 76}, [stats] { stats->AskReset(); });
@@ -161,19 +179,27 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
     platform::Button& close = parts.Press(panel, "Close", "button_blue", kBlue, {0.5f, 0.0f}, {130, 60}, {220, 76},
                                           [stats] { stats->Close(); });
     parts.Words(close.GetGameObject(), "stats.close", 28);
+    MakeAskReset(parts, cover, stats);
+    return panelScript;
+}
 
-    GameObject& askCover = parts.Cover(cover, "AskReset", 0.6f);
-    GameObject& ask = parts.Panel(askCover, "stats.ask.title", {540, 300});
-    GameObject& message = scene.CreateObject("Message", &ask);
-    parts.Place(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
-    parts.Words(message, "stats.ask.message", 24, kBrown);
-    parts.Words(parts.Press(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
-                            [stats] { stats->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
-    parts.Words(parts.Press(ask, "No", "button_red", kRed, {0.5f, 0.5f}, {120, -80}, {220, 84},
-                            [stats] { stats->CancelReset(); }).GetGameObject(), "ask.no", 30);
-    panelScript.askReset = &askCover;
-    askCover.SetActive(false);
+}  // namespace
 
+ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets) {
+    platform::Scene& scene = *game.scene;
+    const Parts parts{{scene, assets, *game.languageSetup}};
+    ExtrasInterface extras;
+    GameObject& select = game.selectLevelScript->GetGameObject();
+    GameObject& hud = game.inGameScript->GetGameObject();
+    GameObject& canvas = *hud.GetParent();
+
+    extras.relaxedMode = &MakeRelaxedSwitch(parts, game, select);
+    extras.undoButton = &MakeUndoButtons(parts, game, assets, hud);
+    StatisticsPanel* stats = &MakeStatisticsPanel(parts, game, canvas);
+    extras.statisticsPanel = stats;
+    GameObject& cover = stats->GetGameObject();
+
+    // The statistics button, placed as the relaxed switch is.
     platform::Button& open = parts.Press(select, "OpenStatistics", "button_blue", kBlue, {1, 1}, {-150, -44},
                                          {250, 64}, [stats] { stats->Open(); });
     parts.Words(open.GetGameObject(), "stats.open", 26);
@@ -184,7 +210,9 @@ ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets
 
     // Both stand in front of the level select screen, so the keys reach
     // them first while they are open.
-    if (KeyboardFocus* focus = game.keyboardFocus) focus->layers.insert(focus->layers.begin(), {&askCover, &cover});
+    if (KeyboardFocus* focus = game.keyboardFocus) {
+        focus->layers.insert(focus->layers.begin(), {stats->askReset, &cover});
+    }
 
     cover.SetActive(false);
     return extras;
