@@ -45,7 +45,7 @@ endif()
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder.
 set(_pawpath_app_tests headless_screenshot command_line window_input window_turn disk_audio sound_off music_loop bad_input flow_window tools
-  player_road autoplay_run)
+  player_road autoplay_run log_layout)
 foreach(t ${_pawpath_app_tests})
   add_test(NAME app.${t}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/app/${t}.sh $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/app/${t}
