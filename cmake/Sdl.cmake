@@ -63,6 +63,7 @@ set(_pawpath_app_tests
   tools=30
   player_road=180
   autoplay_run=30
+  log_layout=30
 )
 foreach(entry ${_pawpath_app_tests})
   string(REPLACE "=" ";" entry "${entry}")
