@@ -137,6 +137,8 @@ const Option kOptions[] = {
      }},
     {"--log-cells", nullptr, "log where each cell and the turn button show on the\nscreen and which cell is selected (for scripts that click)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--log-layout", nullptr, "log, whenever a screen's layout changes, one line per\ncontrol shown (layout SCREEN NAME X Y W H, window pixels)\nand per text (text SCREEN NAME X Y W H INKW INKH)",
+     [](ProgramOptions& o, const std::string&) { o.logLayout = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
     {"--portrait", nullptr, "turn the game to portrait once it has started, as the\nHUD's orientation button (or the O key) does",

@@ -12,6 +12,7 @@
 
 #include "app/AssetSearch.h"
 #include "app/CellPointLog.h"
+#include "app/LayoutLog.h"
 #include "app/CommandLine.h"
 #include "app/ToolCommand.h"
 #include "platform/GameObject.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
         turn.hud = game.inGameScript;
         turn.portraitAtStart = options.portrait;
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
+        if (options.logLayout) shortcuts.AddComponent<pawpath::LayoutLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
         std::optional<double> seconds = options.seconds;
         if (options.levelsGiven) {

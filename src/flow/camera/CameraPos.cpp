@@ -56,6 +56,7 @@ void CameraPos::Update() {
     const ScreenShape shape = ReadScreen();
     if (shape.width == fittedWidth && shape.height == fittedHeight && shape.safeArea == fittedSafeArea) return;
     if (awaitingTurn) {
+        GetScene().KeepAwake();  // the turn's deadline comes with the clock
         // Halfway through a turn the screen still has its old shape: a fit
         // now would size the new placement for the wrong screen.
         const bool shapeMatches = isLandscape == (shape.width >= shape.height);
@@ -140,17 +141,23 @@ void CameraPos::FixScreen() {
     camPsize = camLSize * static_cast<float>(landscape.width) / static_cast<float>(landscape.height);
     portraitMoves = f > 1.67f;
 
-    KeepBoardInView(landScapeRotation, BelowHud(landscape, hudHeightLandscape), camLPos, camLSize);
+    KeepBoardInView(landScapeRotation, BelowHud(landscape, true), camLPos, camLSize);
     Vector3 portraitPosition = portraitMoves ? camPPos : camLPos;
     const Vector3 before = portraitPosition;
-    KeepBoardInView(portraitRotation, BelowHud(portrait, hudHeightPortrait), portraitPosition, camPsize);
+    KeepBoardInView(portraitRotation, BelowHud(portrait, false), portraitPosition, camPsize);
     if (!(portraitPosition == before)) {
         camPPos = portraitPosition;
         portraitMoves = true;
     }
 }
 
-CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, float hudHeight) const {
+CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, bool landscapeHud) const {
+    if (boardArea) {
+        const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        shape.safeArea = boardArea(size, shape.safeArea, landscapeHud);
+        return shape;
+    }
+    const float hudHeight = landscapeHud ? hudHeightLandscape : hudHeightPortrait;
     if (!hudCanvas || hudHeight <= 0.0f) return shape;
     // The HUD hangs from the screen's top edge, not from the safe area's.
     const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
