@@ -45,6 +45,9 @@ class CommandLine {
 public:
     static CommandLineResult Parse(const std::vector<std::string>& args);  // args without the program name
     static std::string HelpText(const std::string& programName);
+    // An argument as an error message echoes it: whole when short, else its
+    // start and its length, so a mistyped paste does not flood the terminal.
+    static std::string Shown(const std::string& argument);
     // The languages the game can show: "vi" and "en".
     static bool IsLanguage(const std::string& code);
 };

@@ -1,6 +1,8 @@
 // The pawpath program: reads the command line, starts the SDL platform
 // (a window, or offscreen with --headless), builds the scene and runs it.
 #include <chrono>
+#include <filesystem>
+#include <csignal>
 #include <limits>
 #include <optional>
 #include <cstdio>
@@ -33,10 +35,17 @@
 #ifndef PAWPATH_BUILD_ASSET_DIR
 #define PAWPATH_BUILD_ASSET_DIR "assets"
 #endif
+#ifndef PAWPATH_BUILD_PROGRAM_DIR
+#define PAWPATH_BUILD_PROGRAM_DIR ""
+#endif
 
 int main(int argc, char** argv) {
     const auto startTime = std::chrono::steady_clock::now();
     const std::string programName = "pawpath";
+    // A file-size limit (ulimit -f) would end the program at its first long
+    // write, silently; ignored, the write comes back short and is handled as
+    // a full disk is: a log line, the old file kept, the game going on.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (pawpath::ToolCommand::Wants(args)) return pawpath::ToolCommand::Run(args);
     const pawpath::CommandLineResult parsed = pawpath::CommandLine::Parse(args);
@@ -61,8 +70,10 @@ int main(int argc, char** argv) {
     config.height = options.height;
     config.dataDir = options.dataDir;
     config.renderer = options.renderer;
-    const pawpath::AssetSearchResult assetSearch =
-        pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
+    const std::filesystem::path programFolder = pawpath::AssetSearch::ProgramFolder(argv[0]);
+    const pawpath::AssetSearchResult assetSearch = pawpath::AssetSearch::Find(
+        programFolder,
+        pawpath::AssetSearch::BuildTreeArt(programFolder, PAWPATH_BUILD_PROGRAM_DIR, PAWPATH_BUILD_ASSET_DIR));
     config.assetDir = assetSearch.folder.string();
     config.startTime = startTime;
     pawpath::platform::SdlPlatform platform(config);

@@ -240,6 +240,7 @@ void TypeWater::Stop() {
 
 void TypeWater::Update() {
     if (!IsRunning()) return;
+    GetScene().KeepAwake();
     if (!LevelInPlay()) {
         Stop();
         return;

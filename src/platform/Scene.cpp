@@ -81,6 +81,8 @@ void Scene::DropIdleUpdates() {
 }
 
 void Scene::Step(double rawSeconds) {
+    keepAwake = false;
+    wakeAt = std::numeric_limits<double>::infinity();
     time.Advance(rawSeconds);
     input.ProcessFrame(*this);
     StartNewComponents();
@@ -100,6 +102,32 @@ void Scene::Step(double rawSeconds) {
     }
     if (idle) DropIdleUpdates();
     routines.ResumeDue();
+}
+
+bool Scene::IsIdle() const {
+    return !keepAwake && unstarted.empty() && updateQueue.empty() && !input.HasQueued() &&
+           !routines.AnyWaitsForNextFrame();
+}
+
+double Scene::SecondsUntilDue() const {
+    if (!IsIdle()) return 0.0;
+    return std::max(0.0, std::min(routines.SecondsUntilDue(), wakeAt - time.unscaledTime));
+}
+
+int Scene::SkipIdleFrames(int most, double frameSeconds) {
+    if (!IsIdle()) return 0;
+    // The same steps of the same clock as the frames would take, so a wait
+    // ends on the frame it would have ended on without the skipping.
+    constexpr double kSlack = 1e-6;
+    int passed = 0;
+    for (; passed < most; ++passed) {
+        Time next = time;
+        next.Advance(frameSeconds);
+        if (routines.AnyDueAt(next) || next.unscaledTime + kSlack >= wakeAt) break;
+        time = next;
+        routines.SkipFrame();
+    }
+    return passed;
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) { Broadcast(&Component::OnApplicationFocus, hasFocus); }

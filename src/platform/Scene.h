@@ -4,6 +4,8 @@
 // that work in it: those waiting to start and those with an Update.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,22 @@ public:
 
     // One frame that lasted `rawSeconds` of real time.
     void Step(double rawSeconds);
+
+    // Sleeping while nothing is due. A component whose Update works with the
+    // clock, not only with input and state, says so each frame it needs one:
+    // KeepAwake for the next frame, WakeAt for a moment of unscaled time.
+    void KeepAwake() { keepAwake = true; }
+    void WakeAt(double unscaledTime) { wakeAt = std::min(wakeAt, unscaledTime); }
+    // True when the next frame would only repeat this one: nothing to start,
+    // no input queued, no routine waiting a frame, no component awake.
+    bool IsIdle() const;
+    // Seconds of unscaled time from now until something is due (0 when the
+    // scene is not idle; infinite when only input can wake it).
+    double SecondsUntilDue() const;
+    // Passes up to `most` frames of `frameSeconds` in which nothing would
+    // happen, advancing the clock as Step would and running nothing; stops
+    // before the frame in which something is due. Returns the frames passed.
+    int SkipIdleFrames(int most, double frameSeconds);
 
     // Backend side, between frames: tell every active component that the
     // application lost or regained focus, or went to or came back from the background.
@@ -82,6 +100,8 @@ private:
     std::vector<Component*> updateQueue;
     std::vector<Component*> merged;
     ComponentLists lists;
+    bool keepAwake = false;
+    double wakeAt = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace pawpath::platform

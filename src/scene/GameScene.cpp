@@ -6,6 +6,7 @@
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
 #include "effects/TypeWater.h"
+#include "effects/UIShaker.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -32,6 +33,7 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "scene/interface/FeedbackInterface.h"
 #include "services/AdsController.h"
 #include "services/MainAudio.h"
 #include "flow/BackgroundMusic.h"
@@ -93,13 +95,8 @@ void WireAds() {
     }
 }
 
-}  // namespace
-
-GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                           int startLevel) {
-    GameScene game;
-    game.scene = &scene;
-
+void MakeCamera(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.localPosition = tuning.cameraPosition;
     game.camera = &cameraObject.AddComponent<platform::Camera>();
@@ -112,9 +109,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         QuadUV::MakeBackdrop(scene, assets.backdrop, {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f},
                              2.0f * tuning.cameraHalfHeight, tuning.backdropSortingOrder);
     }
+}
 
-    // Scenes made one after another in one process (the tests) must not
-    // inherit the last one's state or store.
+// Scenes made one after another in one process (the tests) must not
+// inherit the last one's state or store.
+void ForgetTheLastScene(platform::Scene& scene) {
     MainState::state = MainState::State::Home;
     MainState::allowButton = false;
     platform::ApplicationService* application = scene.services.application;
@@ -122,7 +121,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (application) application->Log(line);
     });
     Statistics::Forget();
+}
 
+void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTuning& tuning, int startLevel) {
+    platform::Scene& scene = *game.scene;
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
     game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
@@ -136,14 +138,17 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     for (std::size_t k = 0; k < assets.clips.size(); ++k) {
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
+    if (assets.tickClip) game.audio->listInputAudio.push_back({TypeAudio::SoundTick, assets.tickClip});
     audioObject.SetActive(true);
     audioObject.AddComponent<BackgroundMusic>();
+}
 
-    // The sheets' pixels are resized so a card is cardWorldWidth wide on the
-    // board at the tiles' rest scale; pictures and markers keep their size
-    // relative to the card.
+// The board builder with its tile template, and the rules object. The
+// sheets' pixels are resized by `factor` so a card is cardWorldWidth wide on
+// the board at the tiles' rest scale.
+void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
-    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
     TilePrefab prefab;
     prefab.card = Rescaled(assets.card, factor);
     const float ppu = prefab.card.pixelsPerUnit;
@@ -157,7 +162,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.board = &scene.CreateObject("Board");
     game.cubeCreater = &game.board->AddComponent<CuberCreater>();
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
-        return prefab.Make(s, parent);
+        GameObject& tile = prefab.Make(s, parent);
+        // Still until a refused pair asks it to shake.
+        tile.AddComponent<UIShaker>().swingOnEnable = false;
+        return tile;
     };
     game.cubeCreater->disX = tuning.disX;
     game.cubeCreater->disY = tuning.disY;
@@ -166,7 +174,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction = &scene.CreateObject("Rules").AddComponent<TypeAction>();
     game.typeAction->cuberCreater = game.cubeCreater;
     game.typeAction->rectView = tuning.rectView;
+}
 
+// The selection and hint markers, the keyboard's cell and the path line;
+// pictures and markers keep their size relative to the card.
+void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     GameObject& markers = scene.CreateObject("FaceCrt");
     game.faceCrt = &markers.AddComponent<FaceCrt>();
     const Sprite select = Rescaled(assets.selectMarker, factor);
@@ -184,6 +197,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
                                            platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
     game.boardCursor->marker->SetActive(false);
+    for (GameObject* ring : {game.faceCrt->find1, game.faceCrt->find2, game.faceCrt->select1, game.faceCrt->select2,
+                             game.boardCursor->marker}) {
+        game.cubeCreater->TurnAlong(*ring);
+    }
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
@@ -194,7 +211,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.sortingOrder = tuning.lineSortingOrder;
     line.enabled = false;
     game.lineCtr->line = &line;
+}
 
+// The screens and panels, the back key and keyboard play.
+void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
@@ -207,12 +228,17 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.relaxedMode = extras.relaxedMode;
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
+    FeedbackInterface::Build(game, assets);
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
     auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
     keys.focus = game.keyboardFocus;
     keys.cursor = game.boardCursor;
     keys.hud = game.inGameScript;
+}
 
+// The tile wave and the auto-play, when the tuning asks for them.
+void MakeWaveAndAutoPlay(GameScene& game, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     if (tuning.tileWave) {
         game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();
         game.typeWater->depthHalving = tuning.waveDepthHalving;
@@ -227,9 +253,9 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         game.autoSelect->waitGameOver = tuning.autoPlay.waitGameOver;
         game.autoSelect->timeScale = tuning.autoPlay.timeScale;
     }
+}
 
-    BoomPrefab{}.MakePool(scene);
-
+void WireHolders(GameScene& game) {
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
     game.holder->barScript = game.barScript;
@@ -242,6 +268,25 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+}
+
+}  // namespace
+
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
+                           int startLevel) {
+    GameScene game;
+    game.scene = &scene;
+    MakeCamera(game, assets, tuning);
+    ForgetTheLastScene(scene);
+    MakeHoldersAndAudio(game, assets, tuning, startLevel);
+    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    MakeBoardAndRules(game, assets, tuning, factor);
+    MakeMarkersAndLine(game, assets, tuning, factor);
+    MakeInterface(game, assets, tuning);
+    MakeWaveAndAutoPlay(game, tuning);
+    BoomPrefab{}.MakePool(scene);
+    WireHolders(game);
     WireUpwardCalls(game);
 
     // The tiles are made now rather than on the first frame, so the camera

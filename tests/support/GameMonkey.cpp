@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
+#include "support/HangWatch.h"
 
 namespace pawpath {
 
@@ -68,6 +69,7 @@ void GameMonkey::Settle(int frames) { game->Frames(frames); }
 
 void GameMonkey::Note(const std::string& action) {
     trail.push_back("frame " + std::to_string(game->framesStepped) + ": " + action);
+    HangWatch::Doing("monkey, " + action);
     if (trail.size() > 16) trail.pop_front();
 }
 

@@ -15,6 +15,7 @@
 #include "scene/assets/GameAssetLoader.h"
 #include "keyboard/HintShortcut.h"
 #include "support/BoardInvariant.h"
+#include "support/HangWatch.h"
 
 namespace pawpath {
 
@@ -47,6 +48,7 @@ bool WholeGame::Frame() {
     h->StepFrame();
     if (observer) observer->AfterStep();
     ++framesStepped;
+    HangWatch::Reached(store.GetInt("level", 0), framesStepped);
     // Behind the level select screen the board is between levels: the rules
     // object was reset for the next one and the tiles still show the last.
     if (game.selectLevelScript->IsShown()) return fault.empty();

@@ -20,6 +20,7 @@
 #include "flow/screens/StatisticsPanel.h"
 #include "flow/MainState.h"
 #include "flow/screens/PauseScript.h"
+#include "flow/screens/RelaxedMode.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/WinScript.h"
 #include "flow/screens/LostScript.h"
@@ -218,6 +219,23 @@ int WriteScreens(const std::string& folder, int width, int height) {
             ok &= Save(out, g.h.scene, stem + "lose.png");
         }
         {
+            // The timer's last seconds, and relaxed play: its switch on and
+            // the hint badge with no limit.
+            Offscreen out(width, height);
+            Game g(language, width, height);
+            g.game.selectLevelScript->timeLimitOverride = 14.0f;
+            g.game.StartLevel(12);
+            g.h.StepSeconds(7.0);
+            ok &= Save(out, g.h.scene, stem + "hud_last_seconds.png");
+            g.game.mainCanvas->Reset(false, false);
+            g.game.relaxedMode->Toggle();
+            g.h.StepFrames(3);
+            ok &= Save(out, g.h.scene, stem + "select_relaxed.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(2.0);
+            ok &= Save(out, g.h.scene, stem + "hud_relaxed.png");
+        }
+        {
             Game g(language, width, height);
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);
@@ -232,6 +250,14 @@ int WriteScreens(const std::string& folder, int width, int height) {
             g.game.mainCanvas->Reset(false, false);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select_portrait.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(1.0);
+            g.game.lostScript->GameOver();
+            g.h.StepSeconds(0.7);
+            ok &= Save(out, g.h.scene, stem + "lose_ad_portrait.png");
+            g.h.PressBack();
+            g.h.StepSeconds(0.5);
+            ok &= Save(out, g.h.scene, stem + "lose_portrait.png");
         }
     }
     return ok ? 0 : 1;

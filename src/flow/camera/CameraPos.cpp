@@ -29,8 +29,6 @@ namespace {
 // screen as it is rather than leave the camera unfitted.
 constexpr double kTurnPatienceSeconds = 3.0;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
 }  // namespace
 
 float CameraPos::ScreenAspect(int width, int height) {
@@ -58,6 +56,7 @@ void CameraPos::Update() {
     const ScreenShape shape = ReadScreen();
     if (shape.width == fittedWidth && shape.height == fittedHeight && shape.safeArea == fittedSafeArea) return;
     if (awaitingTurn) {
+        GetScene().KeepAwake();  // the turn's deadline comes with the clock
         // Halfway through a turn the screen still has its old shape: a fit
         // now would size the new placement for the wrong screen.
         const bool shapeMatches = isLandscape == (shape.width >= shape.height);
@@ -130,10 +129,10 @@ void CameraPos::FixScreen() {
             a = 7.15f;
             t = (f - 1.88f) / 0.45333326f;
         }
-        position.x = Lerp(a, 7.18f, t);
+        position.x = std::lerp(a, 7.18f, t);
     } else if (f < 1.67f) {
         // Squarer than 16:9: the view grows taller so the rows still fit across.
-        size = Lerp(5.16f, 6.78f, (f - 1.67f) / -0.33666658f);
+        size = std::lerp(5.16f, 6.78f, (f - 1.67f) / -0.33666658f);
     }
     camLSize = size;
     camLPos = position;

@@ -105,6 +105,13 @@ private:
     // no panel over it.
     static bool InPlay();
 
+    // The count's badge for the sign of no limit: this much wider, its
+    // glyph this much larger than for a digit.
+    static constexpr float kInfiniteBadgeWiden = 12.0f;
+    static constexpr int kInfiniteFontGrow = 6;
+    void FitCountBadges(bool infinite);
+    bool badgesShowInfinite = false;
+
     int findInt = 2;
     double lastRateOpen = -1.0e9;
 };

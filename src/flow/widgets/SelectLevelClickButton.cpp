@@ -1,14 +1,13 @@
 #include "flow/widgets/SelectLevelClickButton.h"
 
+#include "effects/EffectControl.h"
 #include "platform/GameObject.h"
-#include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/ui/Button.h"
 #include "services/PlaySound.h"
 
 namespace pawpath {
 
-using platform::Vector3;
 
 void SelectLevelClickButton::OnEnable() {
     running = false;
@@ -25,19 +24,9 @@ void SelectLevelClickButton::Press() {
 
 platform::Routine SelectLevelClickButton::ButtonClick() {
     running = true;
-    float elapsed = 0.0f;
-    while (elapsed < timeZoomOut) {
-        GetTransform().localScale = Vector3::Lerp({1, 1, 1}, scaleZoom, elapsed / timeZoomOut);
-        elapsed += GetTime().unscaledDeltaTime;
-        co_await platform::NextFrame{};
-    }
+    co_await EffectControl::ScaleBump(GetTransform(), {1, 1, 1}, scaleZoom, timeZoomOut);
     if (playClick) PlaySound(TypeAudio::SoundClick);
-    elapsed = 0.0f;
-    while (elapsed < timeZoomIn) {
-        GetTransform().localScale = Vector3::Lerp(scaleZoom, {1, 1, 1}, elapsed / timeZoomIn);
-        elapsed += GetTime().unscaledDeltaTime;
-        co_await platform::NextFrame{};
-    }
+    co_await EffectControl::ScaleBump(GetTransform(), scaleZoom, {1, 1, 1}, timeZoomIn);
     // Settled exactly, so the table does not keep a button a hair too big.
     GetTransform().localScale = {1, 1, 1};
     co_await platform::WaitForSeconds{0.3};

@@ -126,7 +126,11 @@ bool LocalAdService::IsLive(const LocalAdState* ad, std::uint64_t serial) const 
     return std::any_of(live.begin(), live.end(), [&](const LocalAdState* a) { return a == ad && a->serial == serial; });
 }
 
-void LocalAdService::Queue(LocalAdState& ad, LocalAdState::Event event) { ad.pending.push_back(event); }
+void LocalAdService::Queue(LocalAdState& ad, LocalAdState::Event event) {
+    ad.pending.push_back(event);
+    // Delivered from the next frame's Update: a sleeping window must not wait for input first.
+    GetScene().KeepAwake();
+}
 
 void LocalAdService::Answer(LocalAdState& ad) {
     ad.loading = false;
@@ -374,6 +378,11 @@ void LocalAdService::Update() {
         const bool timeUp = autoCloseSeconds > 0.0 && now - interstitialShownAt >= autoCloseSeconds;
         if (GetScene().GetInput().GetBackKeyDown() || timeUp) interstitialOnScreen->Close();
     }
+    // The network's answers and the unattended close come with the clock.
+    for (const LocalAdState* ad : live) {
+        if (ad->loading) GetScene().WakeAt(ad->loadDue);
+    }
+    if (interstitialOnScreen && autoCloseSeconds > 0.0) GetScene().WakeAt(interstitialShownAt + autoCloseSeconds);
     const Vector2 screen = GetScreenSize(GetScene());
     const bool bannerResized = bannerOnScreen && !(bannerOnScreen->GetSize() == laidOutBanner);
     if (!(screen == laidOutFor) || bannerResized) LayOut();

@@ -1,5 +1,6 @@
 #include "platform/localads/LocalAdState.h"
 
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/localads/LocalAdService.h"
 
@@ -23,6 +24,7 @@ void LocalAdState::BeginLoad() {
     loading = true;
     loaded = false;
     loadDue = service->GetTime().unscaledTime + service->loadDelaySeconds;
+    service->GetScene().WakeAt(loadDue);
 }
 
 }  // namespace pawpath::platform

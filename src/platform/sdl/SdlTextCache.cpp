@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/sdl/SdlFileStream.h"
+
 namespace pawpath::platform {
 
 namespace {
@@ -55,7 +57,10 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, bool bold) {
     if (bold && boldMissing) bold = false;
     auto it = fonts.find({bold, pixelSize});
     if (it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(bold ? boldFontPath.c_str() : fontPath.c_str(), pixelSize);
+    std::string error;
+    SDL_RWops* stream = SdlFileStream::Open(bold ? boldFontPath : fontPath, error);
+    if (stream == nullptr) SDL_SetError("%s", error.c_str());
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (font == nullptr && bold) {
         boldMissing = true;
         return FontFor(pixelSize, false);

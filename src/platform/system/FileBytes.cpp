@@ -1,12 +1,14 @@
 #include "platform/system/FileBytes.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace pawpath::platform {
 
@@ -38,17 +40,33 @@ bool FileBytes::WriteAll(int fd, std::span<const std::uint8_t> data) {
     return true;
 }
 
-std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int FileBytes::OpenForReading(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = std::strerror(errno);
-        return std::nullopt;
+        return -1;
     }
     struct stat info {};
     // A folder opens fine and reports a size of its own; only a plain file
     // holds the bytes anyone asked for.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a plain file";
+        ::close(fd);
+        return -1;
+    }
+    // Reads of a plain file never wait anyway; the flag is dropped for
+    // readers that do not expect it.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::optional<std::vector<std::uint8_t>> FileBytes::Read(const std::string& path, std::string& error) {
+    const int fd = OpenForReading(path, error);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
         ::close(fd);
         return std::nullopt;
     }
@@ -81,11 +99,21 @@ bool FileBytes::WriteAtomically(const std::string& path, std::span<const std::ui
         hidden += ".tmp";
         temp = (folder / hidden).string();
     }
-    // Never through a link planted under the temporary name.
-    const auto openTemporary = [&] { return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644); };
-    const int fd = openTemporary();
+    constexpr std::string_view pattern = "XXXXXX";
+    int fd = -1;
+    if (temp.size() >= pattern.size() && temp.compare(temp.size() - pattern.size(), pattern.size(), pattern) == 0) {
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        // The mode the pattern promises, whatever the umask took from it.
+        if (fd >= 0) ::fchmod(fd, 0600);
+    } else {
+        // A file left under the fixed name, or a link planted there, is
+        // removed rather than written through; only a new file is written.
+        ::unlink(temp.c_str());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    }
     if (fd < 0) {
-        error = ErrnoText("create temporary file " + temp);
+        // The pattern rather than the name tried: the same fault reads the same each time.
+        error = ErrnoText("create temporary file " + (tempPath.empty() ? temp : tempPath));
         return false;
     }
     bool ok = WriteAll(fd, bytes);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/FileBytes.h"
+#include "platform/system/PrivateFolder.h"
 
 namespace pawpath::platform {
 
@@ -58,11 +59,15 @@ std::string ShownKey(const std::string& key) {
 FilePreferenceStore::FilePreferenceStore(std::string folderPath, LogFunction logFunction, std::string fileName)
     : folder(std::move(folderPath)), log(std::move(logFunction)) {
     filePath = (std::filesystem::path(folder) / fileName).string();
-    // One fixed temporary name: a write cut short by a crash leaves at most
-    // this one file, and the next write or start clears it.
+    // The one fixed name that earlier builds wrote through; a start clears it.
     tempPath = (std::filesystem::path(folder) / ("." + fileName + ".tmp")).string();
+    // Each write makes a temporary file of a name no file had, so nothing
+    // planted under a name known in advance is ever written through; one
+    // left by a crash is cleared at the next start.
+    tempPrefix = "." + fileName + ".tmp-";
+    tempPattern = (std::filesystem::path(folder) / (tempPrefix + "XXXXXX")).string();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    PrivateFolder::Make(folder, ec);
     if (ec) {
         Report("Preferences: cannot make the data folder " + folder + " (" + ec.message() +
                "); values are kept in memory until it can be written");
@@ -76,6 +81,13 @@ void FilePreferenceStore::Report(const std::string& line) const {
 }
 
 void FilePreferenceStore::ClearTemporary() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == tempPrefix.size() + 6 && name.compare(0, tempPrefix.size(), tempPrefix) == 0) {
+            ::unlink(entry.path().c_str());
+        }
+    }
     if (::unlink(tempPath.c_str()) == 0 || errno != EISDIR) return;
     // A folder under the temporary name would make every write fail.
     SetAside(tempPath, "is a folder in the way of every write", "");
@@ -176,11 +188,12 @@ void FilePreferenceStore::KeepGoodKeys(const PreferenceFileParser::Result& parse
 std::string FilePreferenceStore::KeepCopy(const std::string& text) const {
     for (int n = 1; n < 10000; ++n) {
         const std::string aside = filePath + ".damaged-" + std::to_string(n);
-        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return {};
         }
+        ::fchmod(fd, 0600);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
         bool ok = FileBytes::WriteAll(fd, std::span<const std::uint8_t>(bytes, text.size())) && ::fsync(fd) == 0;
         int failure = ok ? 0 : errno;
@@ -312,13 +325,13 @@ void FilePreferenceStore::Save(const std::string& contents) {
 bool FilePreferenceStore::WriteFileAtomically(const std::string& contents, std::string& error) const {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.data());
     const std::span<const std::uint8_t> span(bytes, contents.size());
-    if (FileBytes::WriteAtomically(filePath, span, error, tempPath)) return true;
+    if (FileBytes::WriteAtomically(filePath, span, error, tempPattern)) return true;
     if (errno != ENOENT) return false;
     // The data folder was removed while the game ran: it is made again, and
     // the memory, which holds every value, fills it.
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return FileBytes::WriteAtomically(filePath, span, error, tempPath);
+    PrivateFolder::Make(folder, ec);
+    return FileBytes::WriteAtomically(filePath, span, error, tempPattern);
 }
 
 }  // namespace pawpath::platform

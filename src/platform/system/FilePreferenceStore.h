@@ -61,6 +61,8 @@ private:
     std::string folder;
     std::string filePath;
     std::string tempPath;
+    std::string tempPrefix;
+    std::string tempPattern;
     LogFunction log;
     Values values;
     bool unsaved = false;

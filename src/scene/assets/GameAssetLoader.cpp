@@ -176,15 +176,10 @@ std::optional<UiSheet> ReadUiSheet(const platform::ImageService& images, const s
     return ui;
 }
 
-// The board's art: the tile sheet cut into its cards and pictures, and the
-// two markers from the interface sheet. False, with `error`, when any of it
-// cannot be used; the caller then replaces all of it, so the board never
-// mixes two styles of card.
-// `reading` names the description file being read, for a field of the wrong
-// type that nlohmann reports by throwing.
-bool LoadArt(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
-             const std::optional<UiSheet>& ui, const std::string& uiError, GameAssets& assets, std::string& reading,
-             std::string& error) {
+// The tile sheet's part: the pictures, the blank card and its face, and the
+// sheet's scale and face centre, which the markers follow.
+bool LoadTiles(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
+               GameAssets& assets, std::string& reading, std::string& error, float& tilesScale, Vector2& centre) {
     const std::string tilesJson = folder + "/tiles" + suffix + ".json";
     reading = tilesJson;
     const std::optional<nlohmann::json> tiles = ReadJson(tilesJson, error);
@@ -202,7 +197,7 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     const std::string tilesPng = folder + "/" + tiles->value("image", "tiles" + suffix + ".png");
     const std::shared_ptr<Texture> tileSheet = ReadTexture(images, tilesPng, error);
     if (!tileSheet) return false;
-    const float tilesScale = tiles->value("scale", 1.0f);
+    tilesScale = tiles->value("scale", 1.0f);
     if (!(tilesScale > 0.0f)) {
         error = tilesJson + ": \"scale\" must be above 0";
         return false;
@@ -210,7 +205,7 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     const float tilePpu = GameAssetLoader::kPixelsPerUnit * tilesScale;
     const PixelRect face = RectOf((*tiles)["face"]);
     const PixelRect blank = RectOf((*tiles)["blank"]);
-    const Vector2 centre = FaceCentre(face);
+    centre = FaceCentre(face);
     const PixelRect picture = RectOf((*tiles)["picture"]);
     const auto refuse = [&](const std::string& what, const PixelRect& r) {
         error = tilesJson + ": " + what + " (" + Describe(r) + ") does not fit the " +
@@ -240,22 +235,22 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     }
     assets.card = Sprite(tileSheet, blank, PivotAt(blank, centre.x, centre.y), tilePpu);
     assets.cardFace = face;
+    return true;
+}
 
-    if (!ui) {
-        error = uiError;
-        return false;
-    }
-    reading = ui->json;
-    const std::string& uiJson = ui->json;
-    const std::string& uiPng = ui->png;
-    const std::shared_ptr<Texture>& uiSheet = ui->texture;
-    const float uiScale = ui->scale;
+// The three markers from the interface sheet, each pivoted on the card's
+// face centre so it lands on the tile it marks.
+bool LoadMarkers(const UiSheet& ui, float tilesScale, Vector2 centre, GameAssets& assets, std::string& error) {
+    const std::string& uiJson = ui.json;
+    const std::string& uiPng = ui.png;
+    const std::shared_ptr<Texture>& uiSheet = ui.texture;
+    const float uiScale = ui.scale;
     const float uiPpu = GameAssetLoader::kPixelsPerUnit * uiScale;
     // The two sheets may come at different scales: the card's face centre in
     // marker pixels follows the marker sheet's scale.
     const float toUi = uiScale / tilesScale;
     const auto marker = [&](const char* name, Sprite& into) {
-        const nlohmann::json& sprites = ui->doc["sprites"];
+        const nlohmann::json& sprites = ui.doc["sprites"];
         if (!sprites.contains(name)) {
             error = uiJson + " has no " + name;
             return false;
@@ -275,6 +270,26 @@ bool LoadArt(const platform::ImageService& images, const std::string& folder, co
     };
     return marker("select_marker", assets.selectMarker) && marker("hint_marker", assets.hintMarker) &&
            marker("cursor_marker", assets.cursorMarker);
+}
+
+// The board's art: the tile sheet cut into its cards and pictures, and the
+// two markers from the interface sheet. False, with `error`, when any of it
+// cannot be used; the caller then replaces all of it, so the board never
+// mixes two styles of card.
+// `reading` names the description file being read, for a field of the wrong
+// type that nlohmann reports by throwing.
+bool LoadArt(const platform::ImageService& images, const std::string& folder, const std::string& suffix,
+             const std::optional<UiSheet>& ui, const std::string& uiError, GameAssets& assets, std::string& reading,
+             std::string& error) {
+    float tilesScale = 1.0f;
+    Vector2 centre;
+    if (!LoadTiles(images, folder, suffix, assets, reading, error, tilesScale, centre)) return false;
+    if (!ui) {
+        error = uiError;
+        return false;
+    }
+    reading = ui->json;
+    return LoadMarkers(*ui, tilesScale, centre, assets, error);
 }
 
 // A piece of the interface sheet with its border and face centre checked:
@@ -416,6 +431,8 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
         assets.clips[k] = audio.LoadClip(wav);
         if (!assets.clips[k]) problems.push_back("cannot read " + wav + "; the " + GameAssets::kClipNames[k] + " sound is silent");
     }
+    // The tick only adds to the warning the timer's colour already gives.
+    assets.tickClip = audio.LoadClip(folder + "/" + GameAssets::kTickClipName + ".wav");
     return assets;
 }
 
@@ -510,6 +527,7 @@ GameAssets GameAssetLoader::MakePlaceholders(platform::AudioService* audio) {
         for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
             assets.clips[k] = audio->RegisterClip(GameAssets::kClipNames[k], 0.3);
         }
+        assets.tickClip = audio->RegisterClip(GameAssets::kTickClipName, 0.07);
     }
     return assets;
 }

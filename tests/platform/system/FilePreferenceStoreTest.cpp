@@ -243,6 +243,44 @@ TEST(FilePreferenceStore, AKeyOfTheWrongKindIsDroppedAloneAndTheOriginalKept) {
     }
 }
 
+// The JSON reader gives up on a number too large for a double; such a
+// number is only a bad value of its key, wherever it stands.
+TEST(FilePreferenceStore, ANumberTooLargeForAnyNumberTypeCostsOnlyItsKey) {
+    const std::string digits401 = "1" + std::string(400, '0');
+    const std::vector<std::string> files = {
+        R"({"level": 12, "maxlevel": 1e400, "save": "3-x-"})",
+        R"({"level": 12, "unknown": -1e400, "save": "3-x-"})",
+        "{\"level\": 12, \"unknown\": " + digits401 + ", \"save\": \"3-x-\"}",
+        "{\"level\": 12, \"unknown\": -" + digits401 + ".5e-3, \"save\": \"3-x-\"}",
+        R"({"level": 12, "unknown": [1, {"a": 1.8e308}], "save": "3-x-"})",
+        R"({"level": 12, "unknown": 0.00000000000000000000001e332, "save": "3-x-"})",
+        // A key given twice keeps its good value.
+        R"({"level": 12, "level": 9e99999999999999999999999, "save": "3-x-"})",
+    };
+    for (const std::string& text : files) {
+        SCOPED_TRACE(text.substr(0, 80));
+        TempFolder dir("prefs");
+        WriteFile(dir / "preferences.json", text);
+        LogCapture log;
+        FilePreferenceStore store(dir.Path(), log.Sink());
+        EXPECT_EQ(store.GetInt("level"), 12);
+        EXPECT_EQ(store.GetString("save"), "3-x-");
+        EXPECT_EQ(store.GetKeys(), (std::vector<std::string>{"level", "save"}));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_FALSE(log.Has("damaged (")) << log.lines[0];
+        EXPECT_TRUE(log.Has("every other key is kept")) << log.lines[0];
+    }
+    // Numbers near the edge of the range that a double holds are ordinary
+    // bad values, and a broken file is still refused whole, with the byte
+    // its fault is at.
+    TempFolder dir("prefs");
+    WriteFile(dir / "preferences.json", R"({"level": 12, "a": 1.7e308, "b": 1e-400, "c": 1e400 ] })");
+    LogCapture log;
+    FilePreferenceStore store(dir.Path(), log.Sink());
+    EXPECT_FALSE(store.HasKey("level"));
+    EXPECT_TRUE(log.Has("is damaged (not valid JSON near byte 53)")) << log.lines.at(0);
+}
+
 TEST(FilePreferenceStore, AFileOfManyBadKeysGivesOneShortLogLine) {
     TempFolder dir("prefs");
     std::string contents = "{\"level\": 5";
@@ -285,22 +323,84 @@ TEST(FilePreferenceStore, AFolderUnderTheTemporaryNameIsMovedOutOfTheWay) {
     EXPECT_EQ(FilePreferenceStore(dir.Path(), nullptr).GetInt("level"), 2);
 }
 
+// Nothing planted in the data folder is written through: a hard link or a
+// symbolic link under the temporary name earlier builds used, made while the
+// game runs, neither takes the new file nor stops the saves; a temporary file
+// a crash left is cleared at the next start.
+TEST(FilePreferenceStore, WritesNeverGoThroughANamePlantedInTheFolder) {
+    TempFolder dir("prefs");
+    const std::string victim = dir / "victim";
+    WriteFile(victim, "someone else's file");
+    WriteFile(dir / ".preferences.json.tmp-Ab12Cd", "a crash's leftover");
+    LogCapture log;
+    FilePreferenceStore store(dir.Path(), log.Sink());
+    fs::create_hard_link(victim, dir / ".preferences.json.tmp");
+    fs::create_symlink(victim, dir / ".preferences.json.tmp.link");
+    store.SetInt("level", 4);
+    store.SetString("save", "1-x-");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_TRUE(log.lines.empty()) << log.lines.at(0);
+    EXPECT_EQ(ReadFile(victim), "someone else's file");
+    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<std::string>{"preferences.json", ".preferences.json.tmp",
+                                                                 ".preferences.json.tmp.link", "victim"}));
+    EXPECT_EQ(FilePreferenceStore(dir.Path(), nullptr).GetInt("level"), 4);
+}
+
+// The player's progress is the player's alone: the folders the store makes
+// and the files it writes are owner-only whatever the umask allows.
+TEST(FilePreferenceStore, TheFolderAndFilesItMakesAreTheOwnersOnly) {
+    const auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+        SCOPED_TRACE(mask);
+        TempFolder dir("prefs");
+        const mode_t old = umask(mask);
+        {
+            FilePreferenceStore store(dir / "share/pawpath", [](const std::string&) {});
+            store.SetInt("level", 3);
+        }
+        WriteFile(dir / "share/pawpath/preferences.json", "{\"level\": 3, \"bad\": true}");
+        { FilePreferenceStore store(dir / "share/pawpath", [](const std::string&) {}); }
+        umask(old);
+        EXPECT_EQ(modeOf(dir / "share"), 0700u);
+        EXPECT_EQ(modeOf(dir / "share/pawpath"), 0700u);
+        EXPECT_EQ(modeOf(dir / "share/pawpath/preferences.json"), 0600u);
+        EXPECT_EQ(modeOf(dir / "share/pawpath/preferences.json.damaged-1"), 0600u);
+    }
+}
+
 // Root writes anywhere whatever the folder's mode says; the test takes an
 // ordinary user's identity while the folder is read-only so that the mode holds.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::string pathIn) : path(std::move(pathIn)) {
         chmod(path.c_str(), 0555);
-        if (geteuid() == 0) dropped = seteuid(65534) == 0;
+        if (geteuid() == 0) {
+            // The player's files are the player's own (owner-only), as they
+            // are for the user the test becomes.
+            Own(65534);
+            dropped = seteuid(65534) == 0;
+        }
     }
     ~ReadOnlyFolder() {
         // The rest of the run needs root back; going on without it would only confuse.
         if (dropped && seteuid(0) != 0) std::abort();
+        if (dropped) Own(0);
         chmod(path.c_str(), 0755);
     }
     bool Holds() const { return dropped || geteuid() != 0; }
 
 private:
+    void Own(uid_t user) const {
+        if (chown(path.c_str(), user, static_cast<gid_t>(-1)) != 0) return;
+        for (const auto& e : fs::directory_iterator(path)) {
+            if (lchown(e.path().c_str(), user, static_cast<gid_t>(-1)) != 0) return;
+        }
+    }
+
     std::string path;
     bool dropped = false;
 };

@@ -56,7 +56,7 @@ void WriteWav(const std::string& path, std::uint32_t samples) {
 }
 
 // The interface sheet of the miniature folder, at scale 1.
-constexpr int kUiSheetW = 1024, kUiSheetH = 1600;
+constexpr int kUiSheetW = 1024, kUiSheetH = 1700;
 
 struct AssetJson {
     nlohmann::json tiles;
