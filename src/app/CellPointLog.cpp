@@ -5,6 +5,7 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
+#include "flow/bar.h"
 #include "flow/InGameScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -77,6 +78,14 @@ void CellPointLog::Update() {
     if (now != selected) {
         selected = now;
         app->Log(now ? "selected cell " + Name(*now) : "selection cleared");
+    }
+    // The level clock in whole seconds, so a script can see it stop in a pause.
+    if (game->barScript && game->barScript->IsCounting()) {
+        const int played = static_cast<int>(game->barScript->GetPlayedSeconds());
+        if (played != clockShown) {
+            clockShown = played;
+            app->Log("clock " + std::to_string(played) + " s");
+        }
     }
     const std::optional<Vec2> hint = game->typeAction->found0;
     if (hint != hinted) {

@@ -28,6 +28,7 @@ private:
     std::optional<platform::Vector2> loggedFor;
     std::uint64_t loggedBoard = 0;
     std::optional<Vec2> selected;
+    int clockShown = -1;
     std::optional<Vec2> hinted;
     std::optional<platform::Vector2> turnButtonAt;
 };

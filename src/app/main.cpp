@@ -119,6 +119,8 @@ int main(int argc, char** argv) {
             // The run ends itself after its last level; --seconds still caps it.
             if (!seconds) seconds = std::numeric_limits<double>::infinity();
         }
+        // A page that is left mid-level keeps the game as closing the window does.
+        platform.OnLeave([&game] { game.inGameScript->SaveForClose(); });
         platform.Run(scene, seconds);
         // Closing the window is how a desktop player quits, and a stop
         // signal is the system closing it: a level in play is kept as the
