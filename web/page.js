@@ -104,9 +104,14 @@
     if (document.visibilityState === 'hidden') Module._pawpath_page_hidden();
     else Module._pawpath_page_shown();
   });
-  window.addEventListener('pagehide', function () {
+  // The browser closes the game's window at beforeunload (where there is
+  // one): the game is kept there first, and again at pagehide, which phones
+  // send when beforeunload never comes. Keeping twice keeps the same game.
+  function leave() {
     if (started) Module._pawpath_page_leave();
-  });
+  }
+  window.addEventListener('beforeunload', leave);
+  window.addEventListener('pagehide', leave);
 
   // Browsers keep sound locked until the player acts; a touch that ends or a
   // click that is released is what unlocks it.

@@ -5,6 +5,8 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
+#include "flow/ItemUnit.h"
+#include "flow/SelectLevelScript.h"
 #include "flow/bar.h"
 #include "flow/InGameScript.h"
 #include "platform/GameObject.h"
@@ -51,9 +53,13 @@ void CellPointLog::Update() {
             board = (board ^ static_cast<std::uint64_t>(shown ? tile->index + 1 : 0)) * 1099511628211ull;
         }
     }
-    if (loggedFor != screen || loggedBoard != board) {
+    // The camera may be fitted again on a screen of the same size (a turn
+    // that did not come): one corner cell's point tells.
+    const platform::Vector2 corner = game->CellToScreen(Vec2(1, 1));
+    if (loggedFor != screen || loggedBoard != board || loggedCorner != corner) {
         loggedFor = screen;
         loggedBoard = board;
+        loggedCorner = corner;
         app->Log("board: " + std::to_string(live) + " tiles");
         for (int r = 1; r <= rules.row - 2; ++r) {
             for (int c = 1; c <= rules.col - 2; ++c) {
@@ -78,6 +84,23 @@ void CellPointLog::Update() {
     if (now != selected) {
         selected = now;
         app->Log(now ? "selected cell " + Name(*now) : "selection cleared");
+    }
+    // The first level's button while the level select shows it: the way in
+    // for a script that taps.
+    if (game->selectLevelScript && !game->selectLevelScript->listUnit.empty()) {
+        const ItemUnit& first = *game->selectLevelScript->listUnit.front();
+        std::optional<platform::PixelRect> shown;
+        if (first.IsActiveAndEnabled()) {
+            if (const auto* rect = first.GetGameObject().GetComponent<platform::RectTransform>()) shown = rect->GetScreenRect();
+        }
+        if (shown != levelOneAt) {
+            levelOneAt = shown;
+            if (shown) {
+                const platform::PixelRect& r = *shown;
+                app->Log("level button 1 at " + Point({r.x + r.width * 0.5f, r.y + r.height * 0.5f}) + " size " +
+                         std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height)));
+            }
+        }
     }
     // The level clock in whole seconds, so a script can see it stop in a pause.
     if (game->barScript && game->barScript->IsCounting()) {

@@ -40,12 +40,42 @@ Module['preRun'].push(function () {
       if (again) { again = false; copy(); }
     });
   }
+  // A page that is going away runs no more callbacks, and the copy above
+  // reads the stored list before it writes. This one issues every write at
+  // once in one transaction, in the shape the copy uses, so the browser can
+  // finish it after the page has gone.
+  function writeNow() {
+    var db = IDBFS.dbs['/data'];
+    if (!db) { copy(); return; }
+    try {
+      var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+      (function walk(folder) {
+        FS.readdir(folder).forEach(function (name) {
+          if (name === '.' || name === '..') return;
+          var p = folder + '/' + name;
+          var stat = FS.stat(p);
+          if (FS.isDir(stat.mode)) {
+            store.put({ 'timestamp': stat.mtime, 'mode': stat.mode }, p);
+            walk(p);
+          } else if (FS.isFile(stat.mode)) {
+            store.put({ 'timestamp': stat.mtime, 'mode': stat.mode, 'contents': FS.readFile(p) }, p);
+          }
+        });
+      })('/data');
+      transaction.onerror = function () { out('storage: cannot keep the saved files: ' + transaction.error); };
+    } catch (e) {
+      out('storage: cannot keep the saved files: ' + e);
+    }
+  }
+
   // Writes come in bursts (a level's end writes several keys): one copy a burst,
-  // or at once when the page is going away.
+  // or every file at once when the page is going away.
   Module['pawpathKeepFiles'] = function (now) {
     if (now) {
       if (timer) clearTimeout(timer);
-      copy();
+      timer = 0;
+      writeNow();
     } else if (!timer) {
       timer = setTimeout(copy, 100);
     }

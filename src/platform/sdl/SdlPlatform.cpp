@@ -329,8 +329,15 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
     WebMainLoop::Run([&s, &scene] {
         if (s.RunFrame(scene)) return true;
         s.EndRun(scene);
+        if (s.closedByPlayer) {
+            // The page is being closed or reloaded (SDL's window closes at
+            // beforeunload): keep the level as pagehide would.
+            if (s.onLeave) s.onLeave();
+            WebPage::KeepFiles(true);
+        } else {
+            WebPage::Ended();
+        }
         WebPage::ClearHooks();
-        WebPage::Ended();
         return false;
     });
 #else
