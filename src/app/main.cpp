@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
         turn.game = &game;
         turn.portraitAtStart = options.portrait;
+#if defined(__EMSCRIPTEN__)
+        // A page cannot turn the phone; the game turns with the viewport.
+        turn.followScreen = true;
+#endif
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
         std::optional<double> seconds = options.seconds;

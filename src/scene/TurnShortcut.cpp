@@ -19,6 +19,20 @@ void TurnShortcut::Update() {
         if (!CameraPos::IsScreenPortrait(GetScene())) game->inGameScript->RotationGame();
         return;
     }
+    if (followScreen) {
+        // From the first frame: the start's fit waits for the placement it
+        // asked for, and a screen that cannot turn would keep it waiting.
+        const CameraPos* fitter = game->holder ? game->holder->camScript : nullptr;
+        if (fitter) {
+            // Once per change of shape, so the turn button still turns the
+            // view until the screen changes again.
+            const bool landscape = !CameraPos::IsScreenPortrait(GetScene());
+            if (followedLandscape != landscape) {
+                followedLandscape = landscape;
+                if (fitter->IsLandscapePlacement() != landscape) game->inGameScript->TurnGame(landscape);
+            }
+        }
+    }
     if (GetScene().GetInput().GetKeyDown('o')) game->inGameScript->RotationGame();
 }
 

@@ -93,9 +93,6 @@ try {
     await game.tapPixels(Number(at[1]), Number(at[2]) + 0.38 * Number(at[4]));
     await game.waitFor(/^level 1 started/, 10000, tapped);
     await game.waitFor(/^tile wave over, taps open/, 15000, true);
-    // A page cannot turn the phone: the game's first fit waits out its turn
-    // request and then fits the screen as it is.
-    await game.waitFor(/^camera: the screen has not turned; fitting it as it is/, 15000, true);
     await game.waitUntil(() => game.lastListingComplete(), 5000, 'the board listed');
   });
 
@@ -170,6 +167,7 @@ try {
     await game.waitFor(/^first frame shown/, 20000, true);
     await game.waitUntil(() => game.lastListingComplete() && game.board.size > 0, 15000, 'the board listed');
     if (game.boardText() !== board) throw new Error('the board that came back is not the one that was left');
+    await game.waitFor(/^tile wave over, taps open/, 15000, true);
     await game.shoot(path.join(shots, 'phone-continued.png'));
   });
 
