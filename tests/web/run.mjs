@@ -63,8 +63,12 @@ try {
     await game.waitFor(/^first frame shown/, 20000, true);
     await game.waitFor(/^(level 1 started|game: level 1)/, 30000, true);
     await game.waitFor(/^level 1 won/, 120000, true);
-    await game.sleep(300); // the panel's entrance; the auto-play goes on after a second
+    await game.sleep(150); // the panel's entrance; the auto-play goes on a third of a second later
+    // A screenshot takes longer than the auto-play waits on the panel: the
+    // browser's frames stop for it.
+    await game.page.evaluate(() => Module.pauseMainLoop());
     await game.shoot(path.join(shots, 'desktop-win.png'));
+    await game.page.evaluate(() => Module.resumeMainLoop());
     // The win opened level 2, and a reload keeps that.
     const reloaded = game.mark();
     await game.reload();
