@@ -189,6 +189,82 @@ try {
   // The failure is recorded; the checks below still run.
 }
 
+// The steps below need no state from the ones above and run even when one of
+// those failed.
+await server.close().catch(() => {});
+const server2 = await startServer(site);
+
+// A page whose browser says these languages first (set before the page's own script runs).
+async function openWithLanguages(languages, query, name) {
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, 'languages', { get: () => list });
+    Object.defineProperty(navigator, 'language', { get: () => list[0] });
+  }, languages);
+  const gp = new GamePage(page, server2.address, name);
+  pages.push(gp);
+  await page.setViewport(desktop);
+  await page.goto(server2.address + query, { waitUntil: 'load', timeout: 30000 });
+  return gp;
+}
+
+try {
+  await step('language: the browser\'s first language decides, ?lang forces', async () => {
+    const cases = [
+      [['vi-VN', 'en-US'], '?noads', 'Vietnamese'],
+      [['en-GB', 'vi'], '?noads', 'English'],
+      [['vi-VN', 'en-US'], '?noads&lang=en', 'English'],
+      [['en-US'], '?noads&lang=vi', 'Vietnamese'],
+    ];
+    for (const [languages, query, expected] of cases) {
+      const gp = await openWithLanguages(languages, query, `language ${languages[0]} ${query}`);
+      const m = await gp.waitFor(/^language: (\w+)/, 20000, true);
+      if (m[1] !== expected) throw new Error(`${languages.join(',')} with ${query}: ${m[1]}, not ${expected}`);
+      if (expected === 'Vietnamese' && query === '?noads') {
+        await gp.waitFor(/^first frame shown/, 10000, true);
+        await gp.sleep(800);
+        await gp.shoot(path.join(shots, 'desktop-vietnamese.png'));
+      }
+      await gp.page.close();
+    }
+  });
+
+  await step('a damaged store gives the defaults and a log line, not a broken start', async () => {
+    const gp = await openWithLanguages(['en-US'], '?noads&logcells', 'damaged store');
+    await gp.waitFor(/^first frame shown/, 20000, true);
+    // Damage the kept file the way a half-written store would, then start again.
+    await gp.page.evaluate(() => {
+      Module.FS.writeFile('/data/preferences.json', '{"maxlevel": 7, "save": "1-2');
+      Module.pawpathKeepFiles(1);
+    });
+    await gp.sleep(500);
+    const from = gp.mark();
+    await gp.reload();
+    await gp.waitFor(/preferences\.json.*is damaged/, 20000, from);
+    await gp.waitFor(/^first frame shown/, 20000, from);
+    await gp.waitFor(/^level button 1 at/, 10000, from); // the level select: nothing to continue
+    await gp.page.close();
+  });
+
+  await step('a browser without WebAssembly or WebGL gets a message that says so', async () => {
+    const cases = [
+      ['WebAssembly', () => { delete window.WebAssembly; }, /needs WebAssembly/],
+      ['WebGL', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /draws with WebGL/],
+    ];
+    for (const [what, takeAway, expected] of cases) {
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(takeAway);
+      await page.goto(server2.address, { waitUntil: 'load', timeout: 30000 });
+      const text = await page.$eval('#message', (e) => (e.hidden ? '' : e.textContent));
+      if (!expected.test(text)) throw new Error(`without ${what} the page says "${text}"`);
+      await page.close();
+    }
+  });
+} catch {
+  // Recorded above.
+}
+await server2.close().catch(() => {});
+
 for (const gp of pages) failures.push(...gp.problems());
 await browser.close().catch(() => {});
 await server.close().catch(() => {});
