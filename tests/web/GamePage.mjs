@@ -82,7 +82,7 @@ export class GamePage {
 
   async waitUntil(condition, ms, what) {
     const end = Date.now() + ms;
-    while (!condition()) {
+    while (!(await condition())) {
       if (Date.now() > end) throw new Error(`${this.name}: ${what}: not within ${ms / 1000} s`);
       await this.sleep(50);
     }

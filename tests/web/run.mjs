@@ -81,7 +81,7 @@ try {
   });
 
   let game;
-  await step('phone 390x844 at ratio 3: the level select appears and a tap starts level 1', async () => {
+  await step('phone 390x844 at ratio 3: the level select appears and a tap starts level 1 with the sound running', async () => {
     game = await open(phone, '?logcells&noads', 'phone');
     const at = await game.waitFor(/^level button 1 at (\d+),(\d+) size (\d+)x(\d+)/, 30000);
     await game.waitFor(/^first frame shown/, 1000, true);
@@ -93,9 +93,13 @@ try {
     await game.shoot(path.join(shots, 'phone-level-select.png'));
     // Upright, the Relaxed button's lower edge covers the first row's upper
     // half, so the tap goes to the button's lower part.
+    // Headless chromium does not hold sound back until a tap as a phone's
+    // browser does, so this shows only that the game's sound runs after it.
+    const audio = () => game.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     const tapped = game.mark();
     await game.tapPixels(Number(at[1]), Number(at[2]) + 0.38 * Number(at[4]));
     await game.waitFor(/^level 1 started/, 10000, tapped);
+    await game.waitUntil(async () => (await audio()) === 'running', 5000, 'sound unlocked by the tap');
     await game.waitFor(/^tile wave over, taps open/, 15000, true);
     await game.waitUntil(() => game.lastListingComplete(), 5000, 'the board listed');
   });
