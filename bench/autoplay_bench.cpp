@@ -20,7 +20,7 @@
 #include "platform/render/DrawList.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "support/RunFigures.h"
 #include "support/WholeGame.h"
@@ -45,7 +45,7 @@ void AllLevelsAutoPlayed(benchmark::State& state) {
         run.lastLevel = 150;
         run.autoSelect = g.game.autoSelect;
         run.gp = g.game.typeAction;
-        run.barScript = g.game.barScript;
+        run.flow = g.game.playFlow;
         g.game.StartLevel(1);
 
         bench::RunFigures figures(400000);

@@ -16,7 +16,7 @@
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 using namespace pawpath;

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "board/CuberCreater.h"
-#include "flow/RelaxedMode.h"
-#include "flow/StatisticsPanel.h"
+#include "flow/screens/RelaxedMode.h"
+#include "flow/screens/StatisticsPanel.h"
 #include "persistence/Settings.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 using namespace pawpath;

@@ -8,9 +8,9 @@
 #include "persistence/Settings.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/headless/TempFolder.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FilePreferenceStore.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 using namespace pawpath;

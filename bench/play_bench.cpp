@@ -24,7 +24,7 @@
 #include "platform/ui/ScrollArea.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 using namespace pawpath;

@@ -8,12 +8,12 @@
 
 #include <cstddef>
 
-#include "flow/InGameScript.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/MainObjControl.h"
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/DrawList.h"
-#include "platform/services/ads/LocalAdService.h"
-#include "scene/GameAssetLoader.h"
+#include "platform/localads/LocalAdService.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "services/AdsController.h"
 

@@ -34,10 +34,11 @@ target_link_libraries(pawpath_art PUBLIC pawpath_sdl SDL2::SDL2 SDL2_ttf::SDL2_t
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/assetgen ${CMAKE_BINARY_DIR}/tools/assetgen)
 
-set(_pawpath_sounds match refused pick hint reshuffle click win lose background star)
+set(_pawpath_sounds match refused pick hint reshuffle click win lose background star tick)
 set(PAWPATH_ASSET_FILES)
 foreach(f tiles.png tiles.json tiles@2x.png tiles@2x.json ui.png ui.json ui@2x.png ui@2x.json
-          backdrop.png backdrop_portrait.png icon-48.png icon-128.png icon-192.png icon-256.png icon-512.png)
+          backdrop.png backdrop_portrait.png icon-48.png icon-128.png icon-192.png icon-256.png icon-512.png
+          ad_animals.png ad_animals.json)
   list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/${f})
 endforeach()
 foreach(s ${_pawpath_sounds})
@@ -91,5 +92,5 @@ if(_pawpath_asset_test_src)
   target_link_libraries(asset_tests PRIVATE pawpath_art nlohmann_json::nlohmann_json GTest::gtest GTest::gtest_main)
   target_compile_definitions(asset_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(asset_tests pawpath_assets)
-  gtest_discover_tests(asset_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  pawpath_discover_tests(asset_tests SECONDS 10)
 endif()

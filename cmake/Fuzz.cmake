@@ -11,7 +11,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(_fuzz_checks -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-foreach(_lib pawpath_engine pawpath_headless pawpath_game)
+foreach(_lib pawpath_engine pawpath_headless ${PAWPATH_GAME_LIBRARIES})
   target_compile_options(${_lib} PRIVATE ${_fuzz_checks})
   # Coverage for every file but the tweens: clang 14 cannot emit the coverage
   # counters of their coroutines under AddressSanitizer ("cannot represent a

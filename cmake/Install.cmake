@@ -105,10 +105,16 @@ target_compile_definitions(install_tests PRIVATE
   PAWPATH_TEST_TMP="${CMAKE_BINARY_DIR}/tests/install/tmp")
 set_target_properties(install_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_dependencies(install_tests pawpath_assets)
-gtest_discover_tests(install_tests TEST_PREFIX "install." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+pawpath_discover_tests(install_tests PREFIX "install." SECONDS 10)
 
 add_test(NAME install.tree
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_tree.sh
           $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/install/tree ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+# The set-up script against stand-ins for apt-get, sudo and dpkg-query.
+add_test(NAME install.deps
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_deps.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
+          ${CMAKE_BINARY_DIR}/tests/install/deps)
 # Every install of the build tree rewrites its install_manifest.txt.
-set_tests_properties(install.tree PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_tree_install)
+# About a second; a minute leaves room for a cold disk.
+pawpath_test_seconds(_timeout 60)
+set_tests_properties(install.tree PROPERTIES TIMEOUT ${_timeout} RESOURCE_LOCK build_tree_install)

@@ -90,4 +90,6 @@ include(CPack)
 add_test(NAME install.package
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/package.sh
           $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/install/package ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-set_tests_properties(install.package PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_tree_install)
+# About 8 s, most of it the package's compression.
+pawpath_test_seconds(_timeout 90)
+set_tests_properties(install.package PROPERTIES TIMEOUT ${_timeout} RESOURCE_LOCK build_tree_install)

@@ -28,34 +28,37 @@ file(CREATE_LINK /usr/include/nlohmann ${_web_sys}/nlohmann SYMBOLIC)
 include_directories(${PAWPATH_WEB_PREFIX}/include/SDL2 ${PAWPATH_WEB_PREFIX}/include)
 include_directories(SYSTEM ${_web_sys})
 
+# The same sources as the native build, with one include root: the native
+# build's include views check the layers, this build only compiles them.
+include_directories(${PROJECT_SOURCE_DIR}/src)
 pawpath_folder_library(pawpath_engine src/platform)
 file(GLOB _web_engine_rooms CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/platform/routine/*.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/math/*.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/render/*.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/ui/*.cpp
-  ${PROJECT_SOURCE_DIR}/src/platform/services/*.cpp
-  ${PROJECT_SOURCE_DIR}/src/platform/services/*/*.cpp)
+  ${PROJECT_SOURCE_DIR}/src/platform/system/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/system/ads/*.cpp
+  ${PROJECT_SOURCE_DIR}/src/platform/localads/*.cpp)
 target_sources(pawpath_engine PRIVATE ${_web_engine_rooms})
 
-file(GLOB_RECURSE _web_game_src CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/board/*.cpp ${PROJECT_SOURCE_DIR}/src/rules/*.cpp ${PROJECT_SOURCE_DIR}/src/flow/*.cpp
-  ${PROJECT_SOURCE_DIR}/src/persistence/*.cpp ${PROJECT_SOURCE_DIR}/src/effects/*.cpp
-  ${PROJECT_SOURCE_DIR}/src/services/*.cpp ${PROJECT_SOURCE_DIR}/src/scene/*.cpp)
+set(_web_game_src)
+foreach(folder persistence services board effects rules flow keyboard scene)
+  file(GLOB_RECURSE _folder_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(APPEND _web_game_src ${_folder_src})
+endforeach()
 add_library(pawpath_game STATIC ${_web_game_src})
-target_include_directories(pawpath_game PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pawpath_game PUBLIC pawpath_engine)
 
 # The SDL backend and the browser's room beside it.
 file(GLOB _web_backend_src CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/web/*.cpp)
 add_library(pawpath_sdl STATIC ${_web_backend_src})
-target_include_directories(pawpath_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pawpath_sdl PUBLIC pawpath_engine)
 
 file(GLOB _web_authoring_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/authoring/*.cpp)
 add_library(pawpath_authoring STATIC ${_web_authoring_src})
-target_include_directories(pawpath_authoring PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+target_include_directories(pawpath_authoring PUBLIC ${PROJECT_SOURCE_DIR}/tools/authoring/include)
 target_link_libraries(pawpath_authoring PUBLIC pawpath_engine)
 
 file(GLOB _web_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)

@@ -12,6 +12,7 @@ packages=(
   valgrind xvfb xauth xdotool imagemagick x11-apps sox
   help2man desktop-file-utils dpkg-dev file man-db
   clang libclang-rt-14-dev
+  lintian
 )
 
 missing=()
@@ -26,11 +27,27 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo=""
+# As root (a root shell, a container) apt-get runs directly; otherwise
+# through sudo, and without sudo the script says what to do instead.
+sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: installing ${missing[*]} needs root, and sudo is not installed;" >&2
+    echo "install-deps: run this script as root (su -c $0), or install sudo first" >&2
+    exit 1
+  fi
+  sudo=(sudo)
 fi
+# Another package manager (an update applet, a second shell) may hold the
+# lock: wait for it rather than fail at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The package lists' lock is not covered by the timeout: a few tries.
+for try in 1 2 3 4 5; do
+  if "${sudo[@]}" apt-get "${lock_wait[@]}" update -q; then break; fi
+  [ "$try" -lt 5 ] || exit 1
+  echo "install-deps: apt-get update failed (another package manager may be busy); trying again in 20 s" >&2
+  sleep 20
+done
+"${sudo[@]}" apt-get "${lock_wait[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -50,6 +50,13 @@ AssetSearchResult AssetSearch::Find(const fs::path& programFolder, const fs::pat
     return result;
 }
 
+fs::path AssetSearch::BuildTreeArt(const fs::path& programFolder, const fs::path& buildProgramFolder,
+                                   const fs::path& buildAssetFolder) {
+    if (programFolder.empty() || buildProgramFolder.empty()) return {};
+    std::error_code ec;
+    return fs::equivalent(programFolder, buildProgramFolder, ec) && !ec ? buildAssetFolder : fs::path();
+}
+
 fs::path AssetSearch::ProgramFolder(const char* argv0) {
     std::error_code ec;
     // The kernel's link names the program file itself, through any symbolic

@@ -31,6 +31,13 @@ public:
     static AssetSearchResult Find(const std::filesystem::path& programFolder,
                                   const std::filesystem::path& buildAssetFolder);
 
+    // `buildAssetFolder` for a program that runs from the build tree it was
+    // built in (`buildProgramFolder`), else nothing: an installed or copied
+    // program must not quietly read a developer's tree.
+    static std::filesystem::path BuildTreeArt(const std::filesystem::path& programFolder,
+                                              const std::filesystem::path& buildProgramFolder,
+                                              const std::filesystem::path& buildAssetFolder);
+
     // The folder of the running program, links resolved; `argv0` is the
     // fallback where the system cannot say. Empty when neither can.
     static std::filesystem::path ProgramFolder(const char* argv0);

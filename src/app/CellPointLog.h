@@ -11,7 +11,7 @@
 #include "board/Vec2.h"
 #include "platform/Component.h"
 #include "platform/math/Vector2.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 
 namespace pawpath {
 

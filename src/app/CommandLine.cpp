@@ -74,7 +74,7 @@ const Option kOptions[] = {
     {"--seconds", "S", "quit after S seconds of game time (unpaused clock)",
      [](ProgramOptions& o, const std::string& v) {
          double s = 0.0;
-         if (!ParseDouble(v, s) || s < 0.0) return "--seconds wants a number of seconds, not '" + v + "'";
+         if (!ParseDouble(v, s) || s < 0.0) return "--seconds wants a number of seconds, not '" + CommandLine::Shown(v) + "'";
          o.seconds = s;
          return std::string();
      }},
@@ -86,7 +86,7 @@ const Option kOptions[] = {
      }},
     {"--size", "WxH", "window or offscreen size in pixels (default 1280x720)",
      [](ProgramOptions& o, const std::string& v) {
-         if (!ParseSize(v, o.width, o.height)) return "--size wants WIDTHxHEIGHT between 16 and 8192, not '" + v + "'";
+         if (!ParseSize(v, o.width, o.height)) return "--size wants WIDTHxHEIGHT between 16 and 8192, not '" + CommandLine::Shown(v) + "'";
          return std::string();
      }},
     {"--data-dir", "DIR", "keep settings and saved games in DIR\n(default: the user's data folder for the game)",
@@ -98,14 +98,14 @@ const Option kOptions[] = {
     {"--seed", "N", "seed the random numbers so a run can be repeated",
      [](ProgramOptions& o, const std::string& v) {
          std::uint64_t seed = 0;
-         if (!ParseInteger(v, seed)) return "--seed wants a whole number, not '" + v + "'";
+         if (!ParseInteger(v, seed)) return "--seed wants a whole number, not '" + CommandLine::Shown(v) + "'";
          o.seed = seed;
          return std::string();
      }},
     {"--level", "L", "start playing level L at once (without it the game starts\nat the level select screen, or continues the saved game)",
      [](ProgramOptions& o, const std::string& v) {
          std::uint64_t level = 0;
-         if (!ParseInteger(v, level) || level < 1 || level > 9999) return "--level wants a level number from 1, not '" + v + "'";
+         if (!ParseInteger(v, level) || level < 1 || level > 9999) return "--level wants a level number from 1, not '" + CommandLine::Shown(v) + "'";
          o.level = static_cast<int>(level);
          o.levelGiven = true;
          return std::string();
@@ -125,7 +125,7 @@ const Option kOptions[] = {
              parsed = ParseInteger(v.substr(0, dash), first) && ParseInteger(v.substr(dash + 1), last);
          }
          if (!parsed || first < 1 || last > 150 || first > last) {
-             return "--levels wants A-B with 1 <= A <= B <= 150, not '" + v + "'";
+             return "--levels wants A-B with 1 <= A <= B <= 150, not '" + CommandLine::Shown(v) + "'";
          }
          o.firstLevel = first;
          o.lastLevel = last;
@@ -137,26 +137,28 @@ const Option kOptions[] = {
      [](ProgramOptions& o, const std::string& v) {
          std::uint64_t limit = 0;
          if (!ParseInteger(v, limit) || limit < 1 || limit > 100000) {
-             return "--level-seconds wants a whole number of seconds from 1, not '" + v + "'";
+             return "--level-seconds wants a whole number of seconds from 1, not '" + CommandLine::Shown(v) + "'";
          }
          o.levelSeconds = static_cast<double>(limit);
          return std::string();
      }},
     {"--lang", "vi|en", "show the game in Vietnamese or English whatever the\nsystem language (default: PAWPATH_LANG, else the system's)",
      [](ProgramOptions& o, const std::string& v) {
-         if (!CommandLine::IsLanguage(v)) return "--lang wants vi or en, not '" + v + "'";
+         if (!CommandLine::IsLanguage(v)) return "--lang wants vi or en, not '" + CommandLine::Shown(v) + "'";
          o.language = v;
          return std::string();
      }},
     {"--log-cells", nullptr, "log where each cell and the turn button show on the\nscreen and which cell is selected (for scripts that click)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--log-layout", nullptr, "log, whenever a screen's layout changes, one line per\ncontrol shown (layout SCREEN NAME X Y W H, window pixels)\nand per text (text SCREEN NAME X Y W H INKW INKH)",
+     [](ProgramOptions& o, const std::string&) { o.logLayout = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
     {"--portrait", nullptr, "turn the game to portrait once it has started, as the\nHUD's orientation button (or the O key) does",
      [](ProgramOptions& o, const std::string&) { o.portrait = true; return std::string(); }},
     {"--renderer", "R", "the window's renderer: auto (GL, unless GL runs on the\nprocessor), software or gl (default auto)",
      [](ProgramOptions& o, const std::string& v) {
-         if (v != "auto" && v != "software" && v != "gl") return "--renderer wants auto, software or gl, not '" + v + "'";
+         if (v != "auto" && v != "software" && v != "gl") return "--renderer wants auto, software or gl, not '" + CommandLine::Shown(v) + "'";
          o.renderer = v;
          return std::string();
      }},
@@ -187,25 +189,25 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         }
         const Option* option = FindOption(name);
         if (!option) {
-            result.error = "unknown option '" + arg + "'";
+            result.error = "unknown option '" + Shown(arg) + "'";
             return result;
         }
         std::string value;
         if (!option->valueName) {
             if (inlineValue) {
-                result.error = "option " + name + " takes no value";
+                result.error = "option " + Shown(name) + " takes no value";
                 return result;
             }
         } else if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 >= args.size()) {
-            result.error = "option " + name + " needs a value";
+            result.error = "option " + Shown(name) + " needs a value";
             return result;
         } else if (args[i + 1].rfind("--", 0) == 0) {
             // "--data-dir --headless" is a forgotten value far more often than
             // a folder named like an option; the = form still allows one.
-            result.error = "option " + name + " needs a value, and '" + args[i + 1] + "' is an option (write " + name +
-                           "=" + args[i + 1] + " if that is the value)";
+            result.error = "option " + Shown(name) + " needs a value, and '" + Shown(args[i + 1]) +
+                           "' is an option (write " + Shown(name + "=" + args[i + 1]) + " if that is the value)";
             return result;
         } else {
             value = args[++i];
@@ -217,6 +219,15 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
         result.error = "--level and --levels cannot both be given: --levels starts at its first level";
     }
     return result;
+}
+
+std::string CommandLine::Shown(const std::string& argument) {
+    constexpr std::size_t kLongest = 60;
+    if (argument.size() <= kLongest) return argument;
+    std::size_t cut = kLongest;
+    // Never in the middle of a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80) --cut;
+    return argument.substr(0, cut) + "... (" + std::to_string(argument.size()) + " bytes)";
 }
 
 std::string CommandLine::HelpText(const std::string& programName) {
@@ -254,7 +265,8 @@ std::string CommandLine::HelpText(const std::string& programName) {
            "\n"
            "Exit codes: 0 on success, 1 when the platform could not start or a\n"
            "screenshot could not be written, 2 for a command line it did not\n"
-           "understand. SIGINT and SIGTERM end a run in order, then by the signal.\n";
+           "understand. SIGINT, SIGTERM and SIGHUP end a run in order (a level in\n"
+           "play is saved, as the quit question saves it), then by the signal.\n";
 }
 
 bool CommandLine::IsLanguage(const std::string& code) { return code == "vi" || code == "en"; }

@@ -26,6 +26,7 @@ struct ProgramOptions {
     double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
+    bool logLayout = false;               // log every control's and text's box when a layout changes
     bool noAds = false;                   // an ad network that never fills
     bool portrait = false;                // turn to portrait once the game has started
     std::string renderer = "auto";        // the window's renderer: auto, software or gl
@@ -44,6 +45,9 @@ class CommandLine {
 public:
     static CommandLineResult Parse(const std::vector<std::string>& args);  // args without the program name
     static std::string HelpText(const std::string& programName);
+    // An argument as an error message echoes it: whole when short, else its
+    // start and its length, so a mistyped paste does not flood the terminal.
+    static std::string Shown(const std::string& argument);
     // The languages the game can show: "vi" and "en".
     static bool IsLanguage(const std::string& code);
 };

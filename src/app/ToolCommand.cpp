@@ -4,22 +4,23 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
+#include "app/CommandLine.h"
 #include "authoring/AuthoringOutput.h"
 #include "authoring/CreateGradienImage.h"
 #include "authoring/ToolSplitSprite.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ImageService.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/FileBytes.h"
+#include "platform/system/ImageService.h"
 #include "rules/BoardSolver.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 namespace pawpath {
@@ -29,6 +30,8 @@ namespace {
 constexpr int kUsage = 2;
 constexpr int kFailed = 1;
 constexpr std::uint64_t kDefaultBudget = 200000;
+
+std::string Shown(const std::string& argument) { return CommandLine::Shown(argument); }
 
 struct ToolArgs {
     std::string name;
@@ -69,8 +72,11 @@ ToolArgs Parse(const std::vector<std::string>& args) {
         }
         const auto value = [&]() -> std::optional<std::string> {
             if (inlineValue) return inlineValue;
-            if (i + 1 < args.size()) return args[++i];
-            t.error = "option " + name + " needs a value";
+            // "--level --data-dir x" is a forgotten value, not a level named
+            // like an option; the = form still allows one.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) return args[++i];
+            t.error = "option " + Shown(name) + " needs a value";
+            if (i + 1 < args.size()) t.error += ", and '" + Shown(args[i + 1]) + "' is an option";
             return std::nullopt;
         };
         if (name == "--tool") {
@@ -80,29 +86,29 @@ ToolArgs Parse(const std::vector<std::string>& args) {
         } else if (name == "--level") {
             int level = 0;
             if (const auto v = value(); v && (!ParseNumber(*v, level) || level < 1 || level > 150)) {
-                t.error = "--level wants a level from 1 to 150, not '" + *v + "'";
+                t.error = "--level wants a level from 1 to 150, not '" + Shown(*v) + "'";
             }
             t.level = level;
         } else if (name == "--seed") {
             std::uint64_t seed = 0;
-            if (const auto v = value(); v && !ParseNumber(*v, seed)) t.error = "--seed wants a whole number, not '" + *v + "'";
+            if (const auto v = value(); v && !ParseNumber(*v, seed)) t.error = "--seed wants a whole number, not '" + Shown(*v) + "'";
             t.seed = seed;
         } else if (name == "--levels") {
             std::array<int, 2> range{};
             if (const auto v = value(); v && (!ParseRange(*v, range) || range[0] < 1 || range[1] > 150)) {
-                t.error = "--levels wants A-B within 1 to 150, not '" + *v + "'";
+                t.error = "--levels wants A-B within 1 to 150, not '" + Shown(*v) + "'";
             }
             t.levels = range;
         } else if (name == "--seeds") {
             std::array<std::uint64_t, 2> range{};
-            if (const auto v = value(); v && !ParseRange(*v, range)) t.error = "--seeds wants A-B, not '" + *v + "'";
+            if (const auto v = value(); v && !ParseRange(*v, range)) t.error = "--seeds wants A-B, not '" + Shown(*v) + "'";
             t.seeds = range;
         } else if (name == "--budget") {
             if (const auto v = value(); v && (!ParseNumber(*v, t.budget) || t.budget == 0)) {
-                t.error = "--budget wants a number of boards above 0, not '" + *v + "'";
+                t.error = "--budget wants a number of boards above 0, not '" + Shown(*v) + "'";
             }
         } else if (name.rfind("--", 0) == 0) {
-            t.error = "unknown option '" + name + "' for a tool";
+            t.error = "unknown option '" + Shown(name) + "' for a tool";
         } else {
             t.words.push_back(args[i]);
         }
@@ -145,10 +151,11 @@ int WithPlatform(const ToolArgs& t, Body body) {
     return body(services, output) ? 0 : kFailed;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// A folder, a named pipe or a missing file gives nothing and `why` says which.
+std::optional<std::string> ReadFile(const std::string& path, std::string& why) {
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::FileBytes::Read(path, why);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 int Gradient(const ToolArgs& t) {
@@ -158,7 +165,7 @@ int Gradient(const ToolArgs& t) {
     constexpr int kLimit = 8192;
     if (!ParseNumber(t.words[0], tool.width) || !ParseNumber(t.words[1], tool.height) || tool.width < 1 ||
         tool.height < 1 || tool.width > kLimit || tool.height > kLimit) {
-        return Usage("gradient size '" + t.words[0] + " " + t.words[1] + "': two whole numbers from 1 to 8192");
+        return Usage("gradient size '" + Shown(t.words[0]) + " " + Shown(t.words[1]) + "': two whole numbers from 1 to 8192");
     }
     const auto top = ParseColour(t.words[2]);
     const auto bottom = ParseColour(t.words[3]);
@@ -174,20 +181,21 @@ int SplitIcons(const ToolArgs& t) {
         const std::string& sheetPath = t.words[0];
         const std::string& rectsPath = t.words[1];
         ToolSplitSprite tool;
-        const std::optional<std::string> sheetBytes = ReadFile(sheetPath);
+        std::string why;
+        const std::optional<std::string> sheetBytes = ReadFile(sheetPath, why);
         std::optional<platform::PixelImage> sheet;
         if (sheetBytes) {
             const auto* data = reinterpret_cast<const std::uint8_t*>(sheetBytes->data());
             sheet = services.images->DecodePng(std::span<const std::uint8_t>(data, sheetBytes->size()));
         }
         if (!sheet) {
-            output.Log("tool: cannot read the sheet " + sheetPath + " as PNG");
+            output.Log("tool: cannot read the sheet " + sheetPath + " as PNG" + (sheetBytes ? "" : ": " + why));
             return false;
         }
         tool.alias = std::move(*sheet);
-        const std::optional<std::string> rectsText = ReadFile(rectsPath);
+        const std::optional<std::string> rectsText = ReadFile(rectsPath, why);
         if (!rectsText) {
-            output.Log("tool: cannot read the rectangle list " + rectsPath);
+            output.Log("tool: cannot read the rectangle list " + rectsPath + ": " + why);
             return false;
         }
         std::string error;
@@ -308,14 +316,24 @@ std::string ToolCommand::HelpText() {
 int ToolCommand::Run(const std::vector<std::string>& args) {
     const ToolArgs t = Parse(args);
     if (!t.error.empty()) return Usage(t.error);
+    if ((t.name == "help" || t.name == "solve") && !t.words.empty()) {
+        return Usage(t.name + " takes options only, not '" + Shown(t.words[0]) + "'");
+    }
     if (t.name == "help") {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
-    if (t.name == "gradient") return Gradient(t);
-    if (t.name == "split-icons") return SplitIcons(t);
-    if (t.name == "solve") return Solve(t);
-    return Usage("unknown tool '" + t.name + "'");
+    // A tool reads files a user names; whatever they hold, it ends with a
+    // line that says why, never with an abort.
+    try {
+        if (t.name == "gradient") return Gradient(t);
+        if (t.name == "split-icons") return SplitIcons(t);
+        if (t.name == "solve") return Solve(t);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pawpath: tool %s failed: %s\n", t.name.c_str(), e.what());
+        return kFailed;
+    }
+    return Usage("unknown tool '" + Shown(t.name) + "'");
 }
 
 }  // namespace pawpath

@@ -1,6 +1,8 @@
 // The pawpath program: reads the command line, starts the SDL platform
 // (a window, or offscreen with --headless), builds the scene and runs it.
 #include <chrono>
+#include <filesystem>
+#include <csignal>
 #include <limits>
 #include <optional>
 #include <cstdio>
@@ -10,19 +12,20 @@
 
 #include "app/AssetSearch.h"
 #include "app/CellPointLog.h"
+#include "app/LayoutLog.h"
 #include "app/CommandLine.h"
 #include "app/ToolCommand.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StopSignal.h"
-#include "platform/services/ApplicationService.h"
-#include "scene/AdsAssembly.h"
-#include "scene/GameAssetLoader.h"
+#include "platform/system/ApplicationService.h"
+#include "scene/interface/AdsAssembly.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
-#include "scene/HintShortcut.h"
-#include "scene/TurnShortcut.h"
-#include "flow/InGameScript.h"
+#include "keyboard/HintShortcut.h"
+#include "keyboard/TurnShortcut.h"
+#include "flow/screens/InGameScript.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
 
@@ -32,10 +35,17 @@
 #ifndef PAWPATH_BUILD_ASSET_DIR
 #define PAWPATH_BUILD_ASSET_DIR "assets"
 #endif
+#ifndef PAWPATH_BUILD_PROGRAM_DIR
+#define PAWPATH_BUILD_PROGRAM_DIR ""
+#endif
 
 int main(int argc, char** argv) {
     const auto startTime = std::chrono::steady_clock::now();
     const std::string programName = "pawpath";
+    // A file-size limit (ulimit -f) would end the program at its first long
+    // write, silently; ignored, the write comes back short and is handled as
+    // a full disk is: a log line, the old file kept, the game going on.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (pawpath::ToolCommand::Wants(args)) return pawpath::ToolCommand::Run(args);
     const pawpath::CommandLineResult parsed = pawpath::CommandLine::Parse(args);
@@ -60,8 +70,10 @@ int main(int argc, char** argv) {
     config.height = options.height;
     config.dataDir = options.dataDir;
     config.renderer = options.renderer;
-    const pawpath::AssetSearchResult assetSearch =
-        pawpath::AssetSearch::Find(pawpath::AssetSearch::ProgramFolder(argv[0]), PAWPATH_BUILD_ASSET_DIR);
+    const std::filesystem::path programFolder = pawpath::AssetSearch::ProgramFolder(argv[0]);
+    const pawpath::AssetSearchResult assetSearch = pawpath::AssetSearch::Find(
+        programFolder,
+        pawpath::AssetSearch::BuildTreeArt(programFolder, PAWPATH_BUILD_PROGRAM_DIR, PAWPATH_BUILD_ASSET_DIR));
     config.assetDir = assetSearch.folder.string();
     config.startTime = startTime;
     pawpath::platform::SdlPlatform platform(config);
@@ -94,15 +106,16 @@ int main(int argc, char** argv) {
         const int startLevel = options.levelsGiven ? options.firstLevel : options.levelGiven ? options.level : 0;
         pawpath::GameScene game = pawpath::GameScene::Build(scene, assets, tuning, startLevel);
         pawpath::platform::GameObject& shortcuts = scene.CreateObject("shortcuts");
-        shortcuts.AddComponent<pawpath::HintShortcut>().game = &game;
+        shortcuts.AddComponent<pawpath::HintShortcut>().hud = game.inGameScript;
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
-        turn.game = &game;
+        turn.hud = game.inGameScript;
         turn.portraitAtStart = options.portrait;
 #if defined(__EMSCRIPTEN__)
         // A page cannot turn the phone; the game turns with the viewport.
         turn.followScreen = true;
 #endif
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
+        if (options.logLayout) shortcuts.AddComponent<pawpath::LayoutLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
         std::optional<double> seconds = options.seconds;
         if (options.levelsGiven) {
@@ -111,7 +124,7 @@ int main(int argc, char** argv) {
             run.lastLevel = options.lastLevel;
             run.autoSelect = game.autoSelect;
             run.gp = game.typeAction;
-            run.barScript = game.barScript;
+            run.flow = game.playFlow;
             run.output = [](const std::string& line) {
                 std::fputs((line + "\n").c_str(), stdout);
                 std::fflush(stdout);

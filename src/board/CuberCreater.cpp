@@ -4,17 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "board/BoardRules.h"
 #include "board/Tile.h"
 #include "board/TilePrefab.h"
-#include "flow/MainObjControl.h"
 #include "persistence/SavedBoard.h"
 #include "persistence/Settings.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/render/SpriteRenderer.h"
-#include "rules/TypeAction.h"
 
 namespace pawpath {
 
@@ -64,6 +63,7 @@ void CuberCreater::InstantNewTile(platform::Vector2 pos, int row, int col) {
     copy.transform.SetPosition(platform::Vector3(pos, 0.0f));
     copy.transform.localEulerAngles = {0.0f, 0.0f, 0.0f};
     listTileScript(row, col) = copy.GetComponent<Tile>();
+    listTileScript(row, col)->board = this;
     copy.SetParent(&GetGameObject(), true);
     // Read back: the board frame is where the tile really stands under the board.
     listPos(row, col) = copy.transform.localPosition.XY();
@@ -71,17 +71,15 @@ void CuberCreater::InstantNewTile(platform::Vector2 pos, int row, int col) {
 
 bool CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
     RandomMap(currenrLevel);
-    const MainObjControl* holder = MainObjControl::Instant();
-    TypeAction* rules = holder ? holder->typeAction : nullptr;
     // A board with no rules object (only in tests of the board alone) is
     // drawn as a level of the first movement type.
-    ResetLayer(rules ? rules->checkType : 1);
+    ResetLayer(rules ? rules->GetCheckType() : 1);
     if (isLoadFromSave) {
         const SavedBoard saved = SavedBoard::Parse(Settings::GetSave(), static_cast<int>(listTileIcon.size()));
         if (saved.Ok() && numberRow == SavedBoard::kRows + 2 && numberCol == SavedBoard::kCols + 2) {
             const int live = RestoreSaved(saved);
             if (rules) {
-                rules->winValue = live / 2;
+                rules->SetWinValue(live / 2);
                 // A save taken in the quarter second before the test for a
                 // move can hold a board with none.
                 rules->CheckImposible();
@@ -105,13 +103,11 @@ bool CuberCreater::ResetFromLevel(int currenrLevel, bool isLoadFromSave) {
             t.GetTransform().SetPosition(platform::Vector3(listPos(r, c), 0.0f));
         }
     }
-    if (rules) rules->winValue = ((numberRow - 2) * (numberCol - 2)) / 2;
+    if (rules) rules->SetWinValue(((numberRow - 2) * (numberCol - 2)) / 2);
     return false;
 }
 
 int CuberCreater::RestoreSaved(const SavedBoard& saved) {
-    const MainObjControl* holder = MainObjControl::Instant();
-    TypeAction* rules = holder ? holder->typeAction : nullptr;
     int live = 0;
     for (int r = 1; r <= numberRow - 2; ++r) {
         for (int c = 1; c <= numberCol - 2; ++c) {
@@ -122,7 +118,7 @@ int CuberCreater::RestoreSaved(const SavedBoard& saved) {
                 // an emptied cell does in play.
                 t.GetGameObject().SetActive(false);
                 t.SetDie();
-                if (rules) rules->map(r, c) = false;
+                if (rules) rules->SetCellEmpty(r, c);
                 continue;
             }
             t.GetGameObject().name = std::to_string(k);
@@ -169,12 +165,35 @@ void CuberCreater::LayerTypeC() {
 }
 
 void CuberCreater::RotatePhone(bool isLangscape) {
-    const platform::Vector3 turn{0.0f, 0.0f, isLangscape ? 0.0f : 90.0f};
+    float scale = 1.0f;
+    platform::Vector2 middle;
     for (int r = 1; r <= numberRow - 2; ++r) {
         for (int c = 1; c <= numberCol - 2; ++c) {
-            if (platform::SpriteRenderer* picture = listTileScript(r, c)->render) picture->GetTransform().localEulerAngles = turn;
+            Tile& tile = *listTileScript(r, c);
+            tile.ShowUpright(!isLangscape);
+            scale = tile.UprightScale();
+            middle = tile.CardMiddle();
         }
     }
+    // A ring stands on a tile's position by the same point as the card, so
+    // it turns about it and moves its own stand to the card's middle as the
+    // card does.
+    for (const TurnedAlong& t : turnedAlong) {
+        const float s = isLangscape ? 1.0f : scale;
+        t.transform->localEulerAngles = {0.0f, 0.0f, isLangscape ? 0.0f : 90.0f};
+        t.transform->localScale = {t.restScale.x * s, t.restScale.y * s, t.restScale.z};
+        if (!t.renderer) continue;
+        platform::Sprite& ring = t.renderer->sprite;
+        const platform::Vector2 size = ring.WorldSize();
+        ring.pivot = t.restPivot;
+        if (!isLangscape && size.x > 0.0f && size.y > 0.0f) ring.pivot += {middle.x / size.x, middle.y / size.y};
+    }
+}
+
+void CuberCreater::TurnAlong(platform::GameObject& ring) {
+    auto* renderer = ring.GetComponent<platform::SpriteRenderer>();
+    turnedAlong.push_back({&ring.transform, renderer, ring.transform.localScale,
+                           renderer ? renderer->sprite.pivot : platform::Vector2{}});
 }
 
 void CuberCreater::RandomMap(int currenrLevel) {

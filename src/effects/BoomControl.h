@@ -10,7 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 

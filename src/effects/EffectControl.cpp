@@ -226,6 +226,16 @@ Routine EffectControl::StartShakeGO(GameObject& obj, float shakeRange, float dur
     claim.PutBack();
 }
 
+Routine EffectControl::ScaleBump(platform::Transform& trans, Vector3 from, Vector3 to, float seconds) {
+    const Time& time = TimeOf(trans.GetGameObject());
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        trans.localScale = Vector3::Lerp(from, to, elapsed / seconds);
+        elapsed += time.unscaledDeltaTime;
+        co_await NextFrame{};
+    }
+}
+
 float EffectControl::quartEaseInOut(float time) {
     const float t = 2.0f * time;
     if (t < 1.0f) return t * (t * (t * (t * 0.5f)));

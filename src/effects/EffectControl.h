@@ -53,6 +53,13 @@ public:
     // Each Euler angle on its own, by plain numbers: 350 to 10 passes through 180.
     static platform::Routine RotateLocalZ(platform::GameObject& obj, platform::Vector3 to, float duration);
 
+    // One half of a button's press bump: local scale straight from `from`
+    // toward `to` over `seconds` of unscaled time, so it bumps on a paused
+    // game too. Each frame is written before the clock moves on, so the
+    // first shows `from`; it stops short of `to`, which the caller settles.
+    static platform::Routine ScaleBump(platform::Transform& trans, platform::Vector3 from, platform::Vector3 to,
+                                       float seconds);
+
     // Hides the object after `duration` seconds of scaled time.
     static platform::Routine DeActive(platform::GameObject& obj, float duration, Callback0 fn = {});
 

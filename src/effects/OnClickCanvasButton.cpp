@@ -1,15 +1,16 @@
 #include "effects/OnClickCanvasButton.h"
 
+#include "effects/EffectControl.h"
+
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/ui/Button.h"
-#include "services/MainAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
 using platform::Routine;
-using platform::Vector3;
 
 namespace {
 // After a click the button stays deaf this long, so one tap is one action.
@@ -31,10 +32,10 @@ void OnClickCanvasButton::Press() {
 
 Routine OnClickCanvasButton::ButtonClick() {
     running = true;
-    co_await ScaleOver({1, 1, 1}, scaleZoom, timeZoomOut);
+    co_await EffectControl::ScaleBump(GetTransform(), {1, 1, 1}, scaleZoom, timeZoomOut);
     RunActions();
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
-    co_await ScaleOver(scaleZoom, {1, 1, 1}, timeZoomIn);
+    PlaySound(TypeAudio::SoundClick);
+    co_await EffectControl::ScaleBump(GetTransform(), scaleZoom, {1, 1, 1}, timeZoomIn);
     GetTransform().localScale = {1, 1, 1};
     // Unscaled: on the pause panel game time stands still, and a wait on it
     // would leave the button deaf until the game runs again.
@@ -44,15 +45,6 @@ Routine OnClickCanvasButton::ButtonClick() {
         rested += GetTime().unscaledDeltaTime;
     }
     running = false;
-}
-
-Routine OnClickCanvasButton::ScaleOver(Vector3 from, Vector3 to, float seconds) {
-    float currentTime = 0.0f;
-    while (currentTime < seconds) {
-        GetTransform().localScale = Vector3::Lerp(from, to, currentTime / seconds);
-        currentTime += GetTime().unscaledDeltaTime;
-        co_await platform::NextFrame{};
-    }
 }
 
 void OnClickCanvasButton::RunActions() {

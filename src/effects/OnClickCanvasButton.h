@@ -27,7 +27,6 @@ public:
     platform::Routine ButtonClick();
 
 private:
-    platform::Routine ScaleOver(platform::Vector3 from, platform::Vector3 to, float seconds);
     void RunActions();
 
     platform::Vector3 scaleZoom{1.2f, 1.2f, 1.2f};

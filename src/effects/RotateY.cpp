@@ -1,6 +1,7 @@
 #include "effects/RotateY.h"
 
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
@@ -12,6 +13,7 @@ void RotateY::OnEnable() {
 }
 
 void RotateY::Update() {
+    if (speed != 0.0f && rotateRight != 0) GetScene().KeepAwake();
     GetTransform().Rotate({0.0f, -(GetTime().deltaTime * speed * static_cast<float>(rotateRight)), 0.0f});
 }
 

@@ -7,15 +7,11 @@
 #include "board/GameDefine.h"
 #include "board/Tile.h"
 #include "effects/EffectControl.h"
-#include "flow/MainCanvas.h"
-#include "flow/MainObjControl.h"
-#include "flow/MainState.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/routine/RoutineWaits.h"
-#include "rules/TypeAction.h"
 
 namespace pawpath {
 
@@ -54,13 +50,12 @@ float TypeWater::DepthFactor(float z) const {
 }
 
 void TypeWater::AnimationTile() {
-    const MainObjControl* holder = MainObjControl::Instant();
-    if (!holder || !holder->cubeCreater) {
+    if (!cubeCreater) {
         // No board to bring in: the level must still take taps.
-        MainState::allowButton = true;
+        AllowButton(true);
         return;
     }
-    const CuberCreater& board = *holder->cubeCreater;
+    const CuberCreater& board = *cubeCreater;
     numberRow = board.numberRow;
     numberCol = board.numberCol;
     if (listTile.Rows() != numberRow || listTile.Cols() != numberCol) {
@@ -82,7 +77,7 @@ void TypeWater::AnimationTile() {
 
 void TypeWater::Play(int pattern) {
     Stop();
-    MainState::allowButton = false;
+    AllowButton(false);
     showsDepth = false;
     switch (std::clamp(pattern, 0, kPatternCount - 1)) {
         case 0: wave = StartCoroutine(Waiter0()); break;
@@ -159,7 +154,9 @@ Routine TypeWater::Run(Pattern p) {
     while (!AllHome()) co_await platform::NextFrame{};
     showsDepth = false;
     if (!LevelInPlay()) co_return;
-    MainState::allowButton = true;
+    // A pause taken during the wave keeps the taps: closing it opens them.
+    if (isBoardCovered && isBoardCovered()) co_return;
+    AllowButton(true);
     // Scripts that click tiles wait for this line.
     if (auto* app = GetScene().services.application) app->Log("tile wave over, taps open");
 }
@@ -241,14 +238,9 @@ void TypeWater::Stop() {
     if (wasRunning) PutAllHome();
 }
 
-bool TypeWater::LevelInPlay() {
-    if (const MainCanvas* canvas = MainCanvas::Main(); canvas && !canvas->IsPlaying()) return false;
-    const MainObjControl* holder = MainObjControl::Instant();
-    return !(holder && holder->typeAction && holder->typeAction->isGameOver);
-}
-
 void TypeWater::Update() {
     if (!IsRunning()) return;
+    GetScene().KeepAwake();
     if (!LevelInPlay()) {
         Stop();
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "board/Grid.h"
 #include "platform/Component.h"
@@ -17,6 +18,8 @@ class GameObject;
 
 namespace pawpath {
 
+class CuberCreater;
+
 class TypeWater : public platform::Component {
 public:
     static constexpr int kPatternCount = 7;
@@ -25,6 +28,15 @@ public:
     Grid<platform::GameObject*> listTile;      // the tile object in each cell
     std::int32_t numberRow = 0;                // ring included
     std::int32_t numberCol = 0;
+
+    // Wired in the scene: the board whose tiles the wave brings in, and the
+    // game above it: the tap gate the wave closes and opens, and whether the
+    // level the wave was started for is still on the board and not over.
+    CuberCreater* cubeCreater = nullptr;
+    std::function<void(bool)> setAllowButton;
+    std::function<bool()> isLevelInPlay;
+    // Whether a panel (the pause, a question) covers the board right now.
+    std::function<bool()> isBoardCovered;
 
     // The camera looks straight along z, so a wave that sends tiles along z
     // shows their depth as size: every depthHalving units away from the
@@ -88,8 +100,10 @@ private:
     bool AllHome() const;
     void PutAllHome();
     void ShowDepth();
-    // The level the wave was started for is still on the board and not over.
-    static bool LevelInPlay();
+    bool LevelInPlay() const { return !isLevelInPlay || isLevelInPlay(); }
+    void AllowButton(bool allow) const {
+        if (setAllowButton) setAllowButton(allow);
+    }
 
     platform::RoutineHandle wave;
     bool showsDepth = false;  // the running pattern moves tiles along z

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 
@@ -29,6 +30,8 @@ void UISpread::SetUp() {
 
 void UISpread::Update() {
     if (!enableAnimating) return;
+    // It counts the clock itself: a window must not sleep through its delay or its pass.
+    if (!starting || (Duration > 0.0f && t < Duration)) GetScene().KeepAwake();
     if (!starting) {
         t += GetTime().deltaTime;
         if (t >= delayStart) {

@@ -3,21 +3,22 @@
 #include <algorithm>
 
 #include "board/CuberCreater.h"
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "effects/TypeWater.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainObjControl.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
-#include "flow/bar.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
+#include "flow/timer/bar.h"
 #include "persistence/SavedBoard.h"
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ScreenService.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/ScreenService.h"
 #include "rules/FaceCrt.h"
 #include "rules/TypeAction.h"
 #include "services/AdsCalls.h"
@@ -106,6 +107,18 @@ bool MainCanvas::IsPlaying() const {
     return MainState::state == MainState::State::Ingame && selectLevelScript && !selectLevelScript->IsShown();
 }
 
+bool MainCanvas::IsCovered() const {
+    return (pauseScript && pauseScript->IsShown()) ||
+           (inGameScript && (inGameScript->IsAskPanelShown() || inGameScript->IsAskQuitShown()));
+}
+
+bool MainCanvas::CanPause() const {
+    if (!IsPlaying() || IsCovered()) return false;
+    const MainObjControl* holder = MainObjControl::Instant();
+    const bool waveRunning = holder && holder->typeWater && holder->typeWater->IsRunning();
+    return MainState::allowButton || waveRunning;
+}
+
 void MainCanvas::PauseForAbsence() {
     if (!IsPlaying()) return;
     const MainObjControl* holder = MainObjControl::Instant();
@@ -117,7 +130,7 @@ void MainCanvas::PauseForAbsence() {
     }
     // The same pause as the button's, without its click: nobody pressed
     // anything, and a sound as the window goes away would be a surprise.
-    if (!MainState::allowButton) return;
+    if (!CanPause()) return;
     pauseScript->ForcePauseGame();
     AdsCalls::Get().ShowBanner();
 }

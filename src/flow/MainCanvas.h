@@ -52,6 +52,11 @@ public:
     // A level is on the screen and not over: the only time the game pauses
     // by itself or saves on close.
     bool IsPlaying() const;
+    // The pause panel or a question lies over the board.
+    bool IsCovered() const;
+    // The player may pause now: bare play, or the tile wave that opens it
+    // (its taps are closed, yet the clock already runs).
+    bool CanPause() const;
 
     // Losing the window or going to the background during play pauses the
     // game, so the clock does not run while the player cannot see the board.

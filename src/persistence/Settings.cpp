@@ -1,7 +1,7 @@
 #include "persistence/Settings.h"
 
-#include "platform/services/PreferenceBatch.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceBatch.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath {
 
@@ -104,18 +104,33 @@ bool Settings::HasKey(const std::string& key) { return store && store->HasKey(ke
 
 void Settings::SaveGame(const std::string& board, int timeSave, int help, platform::PreferenceBatch batch) {
     if (!store) return;
-    batch.SetInt(kLoadSave, 1).SetString(kSave, board).SetInt(kTimeSave, timeSave).SetInt(kHelp, help);
-    store->Apply(batch);
+    const auto progress = [&](platform::PreferenceBatch& into) -> platform::PreferenceBatch& {
+        return into.SetInt(kLoadSave, 1).SetString(kSave, board).SetInt(kTimeSave, timeSave).SetInt(kHelp, help);
+    };
+    store->Apply(progress(batch));
+    // A store may refuse a batch whole (one that would outgrow its file);
+    // the figures that came along must not cost the player the game, so
+    // the game alone is tried again.
+    const bool kept = store->GetInt(kLoadSave, 0) == 1 && store->GetString(kSave, "\x01") == board &&
+                      store->GetInt(kTimeSave, -1) == timeSave && store->GetInt(kHelp, -1) == help;
+    if (!kept) {
+        platform::PreferenceBatch alone;
+        store->Apply(progress(alone));
+    }
 }
 
 std::string Settings::BestTimeKey(int level) { return "besttime" + std::to_string(level); }
 
 int Settings::GetBestTime(int level) {
+    if (level < 1 || level > kLastLevel) return 0;
     const int seconds = store ? store->GetInt(BestTimeKey(level), 0) : 0;
     return seconds > 0 ? seconds : 0;
 }
 
 void Settings::SetBestTime(int level, int seconds) {
+    // One key per level of the game and no more: levels played past the last
+    // one would otherwise add a key per win, and every change rewrites them all.
+    if (level < 1 || level > kLastLevel) return;
     if (store) store->SetInt(BestTimeKey(level), seconds);
 }
 

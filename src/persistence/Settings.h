@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/services/PreferenceBatch.h"
+#include "platform/system/PreferenceBatch.h"
 
 namespace pawpath::platform {
 class PreferenceStore;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "persistence/Settings.h"
-#include "platform/services/PreferenceBatch.h"
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceBatch.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath {
 
@@ -50,6 +50,10 @@ void Statistics::CountPair() {
     if (tally.open) ++tally.pairs;
 }
 
+void Statistics::MarkAutoPlayed() {
+    if (tally.open) tally.autoPlayed = true;
+}
+
 void Statistics::EndLevel(Outcome outcome, double now) {
     platform::PreferenceBatch batch;
     EndLevelInto(batch, outcome, now);
@@ -60,7 +64,7 @@ void Statistics::EndLevelInto(platform::PreferenceBatch& batch, Outcome outcome,
     if (!tally.open) return;
     const Tally ended = tally;
     tally = {};
-    if (!Settings::GetStore()) return;
+    if (!Settings::GetStore() || ended.autoPlayed) return;
     const Totals was = Read();
     if (outcome == Outcome::Won) batch.SetInt(kWon, Added(was.won, 1));
     if (outcome == Outcome::Lost) batch.SetInt(kLost, Added(was.lost, 1));

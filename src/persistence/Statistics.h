@@ -38,6 +38,11 @@ public:
     static void CountHint();
     static void CountUndo();
     static void CountPair();
+    // The auto-play made a move in the open level: a record is the player's,
+    // so that level counts for nothing (won, lost, pairs, time) and sets no
+    // best time.
+    static void MarkAutoPlayed();
+    static bool IsAutoPlayed() { return tally.open && tally.autoPlayed; }
     // Adds the open level's figures to the stored totals in one batch; no
     // level open, nothing written. A level left (a new game, home, quit)
     // adds its hints, undos, pairs and time but counts neither won nor lost.
@@ -63,6 +68,7 @@ private:
         int hints = 0;
         int undos = 0;
         int pairs = 0;
+        bool autoPlayed = false;
     };
 
     static Tally tally;

@@ -9,6 +9,8 @@ Transform& Component::GetTransform() const { return owner->transform; }
 Scene& Component::GetScene() const { return owner->GetScene(); }
 Time& Component::GetTime() const { return owner->GetScene().time; }
 Random& Component::GetRandom() const { return owner->GetScene().random; }
+void Component::Update() { hasUpdate = false; }
+
 bool Component::IsActiveAndEnabled() const { return owner && owner->IsActiveInHierarchy(); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

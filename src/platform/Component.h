@@ -2,6 +2,8 @@
 // defaults, and the routines hosted on the component.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/routine/Routine.h"
 #include "platform/routine/RoutineHandle.h"
 
@@ -12,6 +14,8 @@ class Scene;
 class Transform;
 class Time;
 class Random;
+struct ComponentLists;
+struct ObjectParts;
 struct PointerEvent;
 
 class Component {
@@ -24,7 +28,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Each frame while enabled. A kind that keeps the default is dropped from
+    // the scene's update list after its first frame, so it costs nothing more.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -36,6 +42,9 @@ public:
     // The application went to the background (minimised, phone home button)
     // or came back; a game pauses and saves here.
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Called once as the component is added: a kind that drawing or input
+    // must find files itself in its object's parts or the scene's lists.
+    virtual void RegisterKind(ObjectParts& /*parts*/, ComponentLists& /*lists*/) {}
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
@@ -54,8 +63,12 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner = nullptr;
+    std::uint64_t sequence = 0;  // creation order in the scene
     bool awakened = false;
     bool started = false;
+    bool startQueued = false;    // waits in the scene's list of components to start
+    bool updateListed = false;   // has a place in the scene's update list (or its queue)
+    bool hasUpdate = true;       // false once the default Update ran
 };
 
 }  // namespace pawpath::platform

@@ -3,12 +3,6 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollArea.h"
 
 namespace pawpath::platform {
 
@@ -65,17 +59,9 @@ void GameObject::RefreshHierarchyActive() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& c = *component;
-    // The one place that asks what a component is: drawing and input read
-    // the answers every frame. The first of each kind counts, as a search would find it.
-    Component* raw = component.get();
-    if (auto* rt = dynamic_cast<RectTransform*>(raw); rt && !parts.rectTransform) parts.rectTransform = rt;
-    if (auto* cv = dynamic_cast<Canvas*>(raw); cv && !parts.canvas) parts.canvas = cv;
-    if (auto* cs = dynamic_cast<CanvasScaler*>(raw); cs && !parts.canvasScaler) parts.canvasScaler = cs;
-    if (auto* sa = dynamic_cast<ScrollArea*>(raw); sa && !parts.scrollArea) parts.scrollArea = sa;
-    if (auto* b = dynamic_cast<Button*>(raw); b && !parts.button) parts.button = b;
-    if (auto* g = dynamic_cast<Graphic*>(raw)) parts.graphics.push_back(g);
     components.push_back(std::move(component));
-    scene.Register(c);
+    // Drawing and input read the parts every frame; each kind files itself.
+    scene.Register(c, parts);
     if (activeInHierarchy) Enable(c);
 }
 
@@ -86,6 +72,7 @@ void GameObject::Enable(Component& c) {
         if (!activeInHierarchy) return;  // Awake hid its own object
     }
     c.OnEnable();
+    if (activeInHierarchy) scene.ComponentEnabled(c);
 }
 
 void GameObject::Disable(Component& c) {

@@ -9,28 +9,12 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectParts.h"
 #include "platform/Transform.h"
 
 namespace pawpath::platform {
 
 class Scene;
-class Button;
-class Canvas;
-class CanvasScaler;
-class Graphic;
-class RectTransform;
-class ScrollArea;
-
-// The interface and hit-test parts of an object, found once when each
-// component is added, so that drawing and input never search or cast.
-struct ObjectParts {
-    RectTransform* rectTransform = nullptr;
-    Canvas* canvas = nullptr;
-    CanvasScaler* canvasScaler = nullptr;
-    ScrollArea* scrollArea = nullptr;
-    Button* button = nullptr;
-    std::vector<Graphic*> graphics;  // in the order they were added
-};
 
 class GameObject {
 public:

@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "platform/ComponentLists.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace pawpath::platform {
+
+void HitBox::RegisterKind(ObjectParts&, ComponentLists& lists) {
+    lists.hitBoxes.push_back(this);
+}
 
 int HitBox::GetSortingOrder() const {
     if (sortingOrder) return *sortingOrder;

@@ -16,6 +16,7 @@ class Renderer;
 
 class HitBox : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     Vector2 center{0, 0};
     Vector2 size{1, 1};
     bool enabled = true;

@@ -9,7 +9,7 @@
 #include "platform/ui/InterfaceWalker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 #include "platform/ui/ScrollArea.h"
 
 namespace pawpath::platform {

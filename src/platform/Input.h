@@ -71,6 +71,11 @@ public:
     // what is under the pointer, up to what was pressed, click when the press
     // ends on what it began on and no scroll area took it as a drag.
     void ProcessFrame(Scene& scene);
+    // True when something waits for the next frame's ProcessFrame.
+    bool HasQueued() const {
+        return !queued.empty() || queuedBackKeys > 0 || queuedLetters != 0 || queuedCtrlLetters != 0 ||
+               queuedWheel != 0.0f || queuedKeys != decltype(queuedKeys){};
+    }
 
 private:
     struct Queued {

@@ -2,15 +2,14 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "flow/MainCanvas.h"
-#include "flow/MainState.h"
-#include "flow/WinScript.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/routine/RoutineWaits.h"
 #include "rules/GamePlaying.h"
+#include "rules/PlayFlow.h"
 
 namespace pawpath {
 
@@ -23,7 +22,7 @@ AutoSelect::~AutoSelect() {
 void AutoSelect::Awake() { main = this; }
 
 void AutoSelect::Toggle() {
-    if (MainState::state != MainState::State::Ingame || Paused()) return;
+    if (!flow || !flow->IsIngame() || Paused()) return;
     platform::ApplicationService* app = GetScene().services.application;
     if (IsPlaying() || switchedOn) {
         switchedOn = false;
@@ -68,22 +67,15 @@ bool AutoSelect::LeftPlay() {
     return true;
 }
 
-bool AutoSelect::LevelInPlay() const {
-    const MainCanvas* canvas = MainCanvas::Main();
-    return gp && canvas && canvas->IsPlaying() && !gp->isGameOver;
-}
+bool AutoSelect::LevelInPlay() const { return gp && flow && flow->IsPlaying() && !gp->isGameOver; }
 
-bool AutoSelect::MayRun() const {
-    if (LevelInPlay()) return true;
-    const MainCanvas* canvas = MainCanvas::Main();
-    return canvas && canvas->winScript && canvas->winScript->IsShown();
-}
+bool AutoSelect::MayRun() const { return LevelInPlay() || (flow && flow->IsWinShown()); }
 
 bool AutoSelect::Paused() const { return gp && gp->isPause; }
 
 bool AutoSelect::Settled() const {
     if (!gp->IsAllTileStop() || Paused()) return false;
-    return gp->number >= gp->winValue || MainState::allowButton;
+    return gp->number >= gp->winValue || (flow && flow->IsAllowButton());
 }
 
 void AutoSelect::ShowHint() {
@@ -99,6 +91,7 @@ void AutoSelect::PressHint() {
     Tile* second = cc->listTileScript[*gp->HINT_POS1];
     if (!first || !second) return;
     ++pairsPressed;
+    Statistics::MarkAutoPlayed();
     first->Press();
     second->Press();
 }
@@ -125,9 +118,8 @@ platform::Routine AutoSelect::AutoPlay() {
         const int won = Settings::GetLevel();
         co_await platform::WaitForSeconds{waitGameOver};
         if (LeftPlay()) co_return;
-        const MainCanvas* canvas = MainCanvas::Main();
-        if (canvas && canvas->winScript && canvas->winScript->IsShown() && Settings::GetLevel() == won) {
-            canvas->winScript->ContinueButton();
+        if (flow && flow->IsWinShown() && Settings::GetLevel() == won) {
+            flow->ContinueButton();
             co_await platform::WaitForSeconds{1.0};
             if (LeftPlay()) co_return;
         }

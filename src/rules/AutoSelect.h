@@ -13,11 +13,13 @@ namespace pawpath {
 
 class CuberCreater;
 class GamePlaying;
+class PlayFlow;
 
 class AutoSelect : public platform::Component {
 public:
     GamePlaying* gp = nullptr;      // the rules object
     CuberCreater* cc = nullptr;     // the board
+    PlayFlow* flow = nullptr;       // the game flow above: the state, the win panel
     float delayFind_Press = 0.15f;  // game seconds between showing a pair and pressing it
     float delayNext = 0.3f;         // game seconds after a press before the next look
     float waitGameOver = 1.0f;      // game seconds on the win panel before continuing

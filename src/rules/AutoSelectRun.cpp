@@ -3,15 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "flow/LostScript.h"
-#include "flow/MainCanvas.h"
-#include "flow/WinScript.h"
-#include "flow/bar.h"
 #include "persistence/Settings.h"
 #include "platform/Scene.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "rules/AutoSelect.h"
 #include "rules/GamePlaying.h"
+#include "rules/PlayFlow.h"
 
 namespace pawpath {
 
@@ -79,15 +76,14 @@ void AutoSelectRun::Start() {
 }
 
 void AutoSelectRun::Update() {
-    const MainCanvas* canvas = MainCanvas::Main();
-    if (done || !canvas || !gp) return;
+    if (done || !flow || !gp) return;
     if (tracked == 0) {
-        if (canvas->IsPlaying() && !gp->isGameOver) Begin(Settings::GetLevel());
+        if (flow->IsPlaying() && !gp->isGameOver) Begin(Settings::GetLevel());
         return;
     }
-    if (canvas->winScript && canvas->winScript->IsShown()) End(Outcome::Won);
-    else if (canvas->lostScript && canvas->lostScript->IsShown()) End(Outcome::Lost);
-    else if (!canvas->IsPlaying()) End(Outcome::Left);
+    if (flow->IsWinShown()) End(Outcome::Won);
+    else if (flow->IsLostShown()) End(Outcome::Lost);
+    else if (!flow->IsPlaying()) End(Outcome::Left);
 }
 
 void AutoSelectRun::Begin(int level) {
@@ -104,10 +100,8 @@ void AutoSelectRun::End(Outcome outcome) {
     r.pairsToWin = gp->winValue;
     r.reshuffles = now.reshuffles - levelStart.reshuffles;
     r.hints = now.hints - levelStart.hints;
-    if (barScript) {
-        r.gameSeconds = barScript->GetPlayedSeconds();
-        r.limitSeconds = barScript->GetDuration();
-    }
+    r.gameSeconds = flow->GetPlayedSeconds();
+    r.limitSeconds = flow->GetDuration();
     r.realMs = now.realMs - levelStart.realMs;
     r.frames = now.frame - levelStart.frame;
     results.push_back(r);
@@ -124,7 +118,7 @@ void AutoSelectRun::End(Outcome outcome) {
     // the next level as a continue would.
     if (outcome != Outcome::Won) {
         Settings::SetLevel(r.level + 1);
-        if (MainCanvas* canvas = MainCanvas::Main()) canvas->Reset(true, false);
+        flow->ReplayLevel();
     }
 }
 

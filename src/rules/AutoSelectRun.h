@@ -14,7 +14,7 @@ namespace pawpath {
 
 class AutoSelect;
 class GamePlaying;
-class bar;
+class PlayFlow;
 
 class AutoSelectRun : public platform::Component {
 public:
@@ -37,7 +37,7 @@ public:
     int lastLevel = 1;
     AutoSelect* autoSelect = nullptr;
     GamePlaying* gp = nullptr;
-    bar* barScript = nullptr;
+    PlayFlow* flow = nullptr;  // the game flow above: its panels, the level's clock
     // Where each line goes.
     std::function<void(const std::string&)> output;
     // Milliseconds of wall-clock time, read by the program: game code never

@@ -1,14 +1,13 @@
 #include "rules/GamePlaying.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/BoomControl.h"
-#include "flow/MainCanvas.h"
-#include "flow/MainObjControl.h"
-#include "flow/WinScript.h"
+#include "effects/UIShaker.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -16,8 +15,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
+#include "rules/PlayFlow.h"
 #include "rules/TypeAction.h"
-#include "services/MainAudio.h"
+#include "services/PlaySound.h"
 
 namespace pawpath {
 
@@ -25,24 +25,15 @@ namespace {
 
 // How long a removed pair stays on screen with its path before it goes.
 constexpr double kRemovalSeconds = 0.25;
-
-void PlaySound(TypeAudio type) {
-    if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(type);
-}
-
-float Clamp(float v, float lower, float upper) {
-    if (v < lower) return lower;
-    if (v > upper) return upper;
-    return v;
-}
+// A refused pair's tiles shake their "no": two quick swings, over in about
+// the time of the refusal sound.
+constexpr float kRefusalSwingSeconds = 0.16f;
+constexpr float kRefusalDegrees = 9.0f;
+constexpr int kRefusalSwings = 2;
 
 }  // namespace
 
 void GamePlaying::PreLoad() {
-    if (const MainObjControl* holder = MainObjControl::Instant()) {
-        typeAction = holder->typeAction;
-        faceCrt = holder->faceCrt;
-    }
     row = cuberCreater->numberRow;
     col = cuberCreater->numberCol;
     centerRow = (row - 2) / 2;
@@ -78,13 +69,15 @@ void GamePlaying::Reset() {
     StopAllCoroutines();
     removalsUnderWay = 0;
     undoHistory.Clear();
-    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) holder->lineCtr->Hide();
+    if (lineCtr) lineCtr->Hide();
 }
 
 void GamePlaying::SetTypePlay(int currentLevel) {
     checkType = currentLevel % 7;
     if (checkType == 0) checkType = 7;
 }
+
+bool GamePlaying::TakesTaps() const { return flow && flow->IsIngame() && flow->IsAllowButton(); }
 
 Tile* GamePlaying::TileAt(const Vec2& v) const { return cuberCreater->listTileScript[v]; }
 
@@ -170,8 +163,17 @@ platform::Routine GamePlaying::CollectTile() {
 
 void GamePlaying::CheckFail() {
     PlaySound(TypeAudio::SoundFalse);
+    // Seen as well as heard, so a player with the sound off knows too.
+    ShakeTile(*pos1);
+    ShakeTile(*pos2);
     TileAt(*pos1)->SetFree();
     if (faceCrt) faceCrt->HideSelect();
+}
+
+void GamePlaying::ShakeTile(const Vec2& v) const {
+    if (auto* shaker = TileAt(v)->GetGameObject().GetComponent<UIShaker>()) {
+        shaker->ShakeOnce(kRefusalSwingSeconds, kRefusalDegrees, kRefusalSwings);
+    }
 }
 
 void GamePlaying::CheckGameWin() {
@@ -183,7 +185,7 @@ void GamePlaying::CheckGameWin() {
     isGameOver = true;
     // A won level stays won: nothing is left to take back.
     undoHistory.Clear();
-    if (const MainCanvas* canvas = MainCanvas::Main(); canvas && canvas->winScript) canvas->winScript->GameWin();
+    if (flow) flow->GameWin();
 }
 
 void GamePlaying::drawALine() {
@@ -199,11 +201,9 @@ void GamePlaying::drawALine() {
 
 void GamePlaying::SetLine(platform::Vector3 p1, platform::Vector3 p2, platform::Vector3 p3, platform::Vector3 p4) {
     const auto keep = [this](platform::Vector3 p) {
-        return platform::Vector3(Clamp(p.x, rectView.x, rectView.y), Clamp(p.y, rectView.w, rectView.z), -1.0f);
+        return platform::Vector3(std::clamp(p.x, rectView.x, rectView.y), std::clamp(p.y, rectView.w, rectView.z), -1.0f);
     };
-    if (const MainObjControl* holder = MainObjControl::Instant(); holder && holder->lineCtr) {
-        holder->lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
-    }
+    if (lineCtr) lineCtr->SetLine(keep(p1), keep(p2), keep(p3), keep(p4));
 }
 
 bool GamePlaying::CheckIsAvailable() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/BoardRules.h"
 #include "board/Grid.h"
 #include "board/Vec2.h"
 #include "platform/Component.h"
@@ -23,12 +24,16 @@ namespace pawpath {
 
 class CuberCreater;
 class FaceCrt;
+class LineControl;
+class PlayFlow;
 class Tile;
 class TypeAction;
 
-class GamePlaying : public platform::Component {
+class GamePlaying : public platform::Component, public BoardRules {
 public:
     CuberCreater* cuberCreater = nullptr;  // wired in the scene
+    LineControl* lineCtr = nullptr;        // the path line; wired in the scene
+    PlayFlow* flow = nullptr;              // the game flow above; wired in the scene
     std::optional<Vec2> pos1;              // the selected cell
     std::optional<Vec2> pos2;              // the second tapped cell, while its pair is resolved
     std::int32_t row = 0;                  // board size, ring included
@@ -63,8 +68,8 @@ public:
     std::int32_t number = 0;               // pairs removed so far
     std::int64_t reshuffleCount = 0;       // reshuffles since the scene began, for run summaries
 
-    // Once, after the board's tiles exist: wires the markers, sizes and makes
-    // the grids, and reads the picture offset from the tile of cell (1, 1).
+    // Once, after the board's tiles exist: sizes and makes the grids, and
+    // reads the picture offset from the tile of cell (1, 1).
     void PreLoad();
     // Before every level: nothing selected, nothing removed, every playable
     // cell occupied, no hint. Removals still waiting for their second step
@@ -75,11 +80,18 @@ public:
     // The level's movement type: level mod 7, and 7 for the multiples of 7.
     void SetTypePlay(int currentLevel);
 
+    // --- What the board asks.
+    int GetCheckType() const override { return checkType; }
+    void SetWinValue(int pairs) override { winValue = pairs; }
+    void SetCellEmpty(int nRow, int nCol) override { map(nRow, nCol) = false; }
+    // The global state is Ingame and taps are allowed.
+    bool TakesTaps() const override;
+
     // --- Taps on tiles. Every tap ends with nothing selected or one tile
     // selected; a refused pair is only heard.
 
     // A press on a live tile at rest, while in play and taps are allowed.
-    void SetMapValue(int nRow, int nCol);
+    void SetMapValue(int nRow, int nCol) override;
     void Clicked(int nRow, int nCol);
     void Select(Vec2 newVec2);
     void DeSelect();
@@ -90,6 +102,7 @@ public:
     // started (cells emptied, line, sounds), its second a quarter second later
     // (tiles hidden, pair counted).
     platform::Routine CollectTile();
+    // A refused pair: the refusal sound, both tiles shake, nothing stays selected.
     void CheckFail();
     // Counts a removed pair: the last one wins the level, any other is
     // followed by the test that a move is left.
@@ -105,7 +118,7 @@ public:
     // in HINT_POS0, HINT_POS1; true when one exists or no tile is left.
     bool CheckIsAvailable();
     // Reshuffles until a joinable pair exists. A loop, not a chain of calls.
-    void CheckImposible();
+    void CheckImposible() override;
     // The live tiles keep their cells and exchange kinds and pictures at
     // random, until a pair can be joined.
     void ResetMap();
@@ -178,6 +191,8 @@ private:
     // One shuffle of the live tiles' kinds and pictures, without the test.
     void ShuffleLiveTiles();
     bool HasLiveTile() const;
+    // The tile's shaker, when the scene gave it one, swings its "no".
+    void ShakeTile(const Vec2& v) const;
 
     int removalsUnderWay = 0;
     std::vector<Tile*> shuffleList;                         // scratch of a reshuffle

@@ -6,32 +6,37 @@
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
 #include "effects/TypeWater.h"
-#include "flow/LanguageSetup.h"
+#include "effects/UIShaker.h"
+#include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
+#include "flow/MainPlayFlow.h"
 #include "flow/MainState.h"
-#include "flow/InGameScript.h"
-#include "flow/ListenBackButton.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/ListenBackButton.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
-#include "platform/services/ApplicationService.h"
-#include "scene/BoardCursor.h"
-#include "scene/GameInterface.h"
-#include "scene/KeyboardPlay.h"
+#include "platform/system/ApplicationService.h"
+#include "keyboard/BoardCursor.h"
+#include "scene/interface/GameInterface.h"
+#include "keyboard/KeyboardPlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/Scene.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rules/AutoSelect.h"
 #include "rules/FaceCrt.h"
 #include "rules/LineControl.h"
 #include "rules/TypeAction.h"
-#include "scene/AdsAssembly.h"
-#include "scene/ExtrasInterface.h"
+#include "scene/interface/AdsAssembly.h"
+#include "scene/interface/ExtrasInterface.h"
+#include "scene/interface/FeedbackInterface.h"
+#include "services/AdsController.h"
 #include "services/MainAudio.h"
+#include "flow/BackgroundMusic.h"
 
 namespace pawpath {
 
@@ -60,13 +65,38 @@ GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* n
     return marker;
 }
 
-}  // namespace
+// The rooms below the flow never include it: each asks through what is
+// wired here, so the tile's tap, the cleared board, the wave's taps, the
+// auto-play and the ads reach the flow without knowing it.
+void WireUpwardCalls(GameScene& game) {
+    game.playFlow = &game.mainCanvas->GetGameObject().AddComponent<MainPlayFlow>();
+    game.cubeCreater->rules = game.typeAction;
+    game.typeAction->typeAction = game.typeAction;
+    game.typeAction->faceCrt = game.faceCrt;
+    game.typeAction->lineCtr = game.lineCtr;
+    game.typeAction->flow = game.playFlow;
+    if (game.autoSelect) game.autoSelect->flow = game.playFlow;
+    if (TypeWater* wave = game.typeWater) {
+        wave->cubeCreater = game.cubeCreater;
+        wave->setAllowButton = [](bool allow) { MainState::allowButton = allow; };
+        const TypeAction* rules = game.typeAction;
+        const PlayFlow* flow = game.playFlow;
+        wave->isLevelInPlay = [rules, flow] { return flow->IsPlaying() && !rules->isGameOver; };
+        wave->isBoardCovered = [] {
+            const MainCanvas* canvas = MainCanvas::Main();
+            return canvas && canvas->IsCovered();
+        };
+    }
+}
 
-GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                           int startLevel) {
-    GameScene game;
-    game.scene = &scene;
+void WireAds() {
+    if (AdsController* ads = AdsController::Instance()) {
+        ads->isLevelUnderWay = [] { return MainState::state == MainState::State::Ingame; };
+    }
+}
 
+void MakeCamera(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.localPosition = tuning.cameraPosition;
     game.camera = &cameraObject.AddComponent<platform::Camera>();
@@ -79,9 +109,11 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         QuadUV::MakeBackdrop(scene, assets.backdrop, {tuning.cameraPosition.x, tuning.cameraPosition.y, 0.0f},
                              2.0f * tuning.cameraHalfHeight, tuning.backdropSortingOrder);
     }
+}
 
-    // Scenes made one after another in one process (the tests) must not
-    // inherit the last one's state or store.
+// Scenes made one after another in one process (the tests) must not
+// inherit the last one's state or store.
+void ForgetTheLastScene(platform::Scene& scene) {
     MainState::state = MainState::State::Home;
     MainState::allowButton = false;
     platform::ApplicationService* application = scene.services.application;
@@ -89,7 +121,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         if (application) application->Log(line);
     });
     Statistics::Forget();
+}
 
+void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTuning& tuning, int startLevel) {
+    platform::Scene& scene = *game.scene;
     game.holder = &scene.CreateObject("MainObjControl").AddComponent<MainObjControl>();
     // Before any screen writes a word, so every text starts in the chosen language.
     game.languageSetup = &LanguageSetup::Create(scene, tuning.language);
@@ -103,13 +138,17 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     for (std::size_t k = 0; k < assets.clips.size(); ++k) {
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
+    if (assets.tickClip) game.audio->listInputAudio.push_back({TypeAudio::SoundTick, assets.tickClip});
     audioObject.SetActive(true);
+    audioObject.AddComponent<BackgroundMusic>();
+}
 
-    // The sheets' pixels are resized so a card is cardWorldWidth wide on the
-    // board at the tiles' rest scale; pictures and markers keep their size
-    // relative to the card.
+// The board builder with its tile template, and the rules object. The
+// sheets' pixels are resized by `factor` so a card is cardWorldWidth wide on
+// the board at the tiles' rest scale.
+void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
-    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
     TilePrefab prefab;
     prefab.card = Rescaled(assets.card, factor);
     const float ppu = prefab.card.pixelsPerUnit;
@@ -123,7 +162,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.board = &scene.CreateObject("Board");
     game.cubeCreater = &game.board->AddComponent<CuberCreater>();
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
-        return prefab.Make(s, parent);
+        GameObject& tile = prefab.Make(s, parent);
+        // Still until a refused pair asks it to shake.
+        tile.AddComponent<UIShaker>().swingOnEnable = false;
+        return tile;
     };
     game.cubeCreater->disX = tuning.disX;
     game.cubeCreater->disY = tuning.disY;
@@ -132,7 +174,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.typeAction = &scene.CreateObject("Rules").AddComponent<TypeAction>();
     game.typeAction->cuberCreater = game.cubeCreater;
     game.typeAction->rectView = tuning.rectView;
+}
 
+// The selection and hint markers, the keyboard's cell and the path line;
+// pictures and markers keep their size relative to the card.
+void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
+    platform::Scene& scene = *game.scene;
     GameObject& markers = scene.CreateObject("FaceCrt");
     game.faceCrt = &markers.AddComponent<FaceCrt>();
     const Sprite select = Rescaled(assets.selectMarker, factor);
@@ -150,6 +197,10 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
                                            platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
     game.boardCursor->marker->SetActive(false);
+    for (GameObject* ring : {game.faceCrt->find1, game.faceCrt->find2, game.faceCrt->select1, game.faceCrt->select2,
+                             game.boardCursor->marker}) {
+        game.cubeCreater->TurnAlong(*ring);
+    }
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
@@ -160,8 +211,12 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     line.sortingOrder = tuning.lineSortingOrder;
     line.enabled = false;
     game.lineCtr->line = &line;
+}
 
-    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
+// The screens and panels, the back key and keyboard play.
+void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
     game.lostScript = ui.lostScript;
@@ -173,12 +228,17 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.relaxedMode = extras.relaxedMode;
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
+    FeedbackInterface::Build(game, assets);
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
     auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
     keys.focus = game.keyboardFocus;
     keys.cursor = game.boardCursor;
     keys.hud = game.inGameScript;
+}
 
+// The tile wave and the auto-play, when the tuning asks for them.
+void MakeWaveAndAutoPlay(GameScene& game, const GameTuning& tuning) {
+    platform::Scene& scene = *game.scene;
     if (tuning.tileWave) {
         game.typeWater = &scene.CreateObject("TypeWater").AddComponent<TypeWater>();
         game.typeWater->depthHalving = tuning.waveDepthHalving;
@@ -193,9 +253,9 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
         game.autoSelect->waitGameOver = tuning.autoPlay.waitGameOver;
         game.autoSelect->timeScale = tuning.autoPlay.timeScale;
     }
+}
 
-    BoomPrefab{}.MakePool(scene);
-
+void WireHolders(GameScene& game) {
     game.holder->cubeCreater = game.cubeCreater;
     game.holder->faceCrt = game.faceCrt;
     game.holder->barScript = game.barScript;
@@ -208,11 +268,32 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     game.mainCanvas->lostScript = game.lostScript;
     game.mainCanvas->pauseScript = game.pauseScript;
     game.mainCanvas->selectLevelScript = game.selectLevelScript;
+}
+
+}  // namespace
+
+GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
+                           int startLevel) {
+    GameScene game;
+    game.scene = &scene;
+    MakeCamera(game, assets, tuning);
+    ForgetTheLastScene(scene);
+    MakeHoldersAndAudio(game, assets, tuning, startLevel);
+    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    MakeBoardAndRules(game, assets, tuning, factor);
+    MakeMarkersAndLine(game, assets, tuning, factor);
+    MakeInterface(game, assets, tuning);
+    MakeWaveAndAutoPlay(game, tuning);
+    BoomPrefab{}.MakePool(scene);
+    WireHolders(game);
+    WireUpwardCalls(game);
 
     // The tiles are made now rather than on the first frame, so the camera
     // fit can measure the board they cover; the start-up then finds them made.
     game.cubeCreater->CreateTile();
     AdsAssembly::Build(game, assets);
+    WireAds();
     return game;
 }
 

@@ -5,7 +5,7 @@
 
 #include "board/Vec2.h"
 #include "platform/math/Vector2.h"
-#include "scene/GameAssets.h"
+#include "scene/assets/GameAssets.h"
 #include "scene/GameTuning.h"
 
 namespace pawpath::platform {
@@ -32,6 +32,7 @@ class LineControl;
 class MainAudio;
 class MainCanvas;
 class MainObjControl;
+class PlayFlow;
 class RelaxedMode;
 class StatisticsPanel;
 class UndoButton;
@@ -67,6 +68,8 @@ public:
     platform::GameObject* board = nullptr;
     MainObjControl* holder = nullptr;
     MainCanvas* mainCanvas = nullptr;
+    // The flow's answers to the rules and the auto-play below it.
+    PlayFlow* playFlow = nullptr;
     WinScript* winScript = nullptr;
     LostScript* lostScript = nullptr;
     PauseScript* pauseScript = nullptr;

@@ -22,6 +22,10 @@ public:
     void ShowInterstitial() override {
         if (AdsController* ads = AdsController::Instance()) ads->ShowInterstitial();
     }
+    bool IsInterstitialShowing() const override {
+        const AdsController* ads = AdsController::Instance();
+        return ads && ads->IsInterstitialShowing();
+    }
 };
 
 ControllerCalls controller;

@@ -13,6 +13,8 @@ public:
     virtual void HideBanner() {}
     virtual void ShowInterstitialDelay(float /*seconds*/) {}
     virtual void ShowInterstitial() {}
+    // An interstitial covers the game: what lies under it must not act.
+    virtual bool IsInterstitialShowing() const { return false; }
 
     // The replacement set last, or the calls to the scene's ad controller.
     static AdsCalls& Get();

@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <utility>
 
-#include "flow/MainState.h"
 #include "platform/Scene.h"
 #include "platform/routine/RoutineWaits.h"
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ScreenService.h"
-#include "platform/services/ScreenSize.h"
-#include "platform/services/ads/AdRequest.h"
-#include "platform/services/ads/AdService.h"
-#include "platform/services/ads/TestAdUnits.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/ScreenService.h"
+#include "platform/system/ScreenSize.h"
+#include "platform/system/ads/AdRequest.h"
+#include "platform/system/ads/AdService.h"
+#include "platform/system/ads/TestAdUnits.h"
 
 namespace pawpath {
 
@@ -133,6 +132,9 @@ void AdsController::RequestInterstitial() {
         closedInterstitial = std::move(shownInterstitial);
         shownSerial = 0;
         if (!interstitial) RequestInterstitial();
+        for (const std::function<void()>& closed : onInterstitialClosed) {
+            if (closed) closed();
+        }
     };
     e.onAdLeavingApplication = [this, mine] {
         if (mine()) HandleOnAdLeavingApplication();
@@ -164,8 +166,9 @@ void AdsController::ShowInterstitialDelay(float timeDelay) { StartCoroutine(Star
 platform::Routine AdsController::StartShowFull(float timeDelay) {
     co_await platform::WaitForSeconds{timeDelay};
     // The player may have moved on within the delay (continue, try again):
-    // an ad over a running level would cost them time.
-    if (MainState::state != MainState::State::GameOver) co_return;
+    // an ad over a running level would cost them time. Home within the delay
+    // is no level, so the ad the level's end earned still shows there.
+    if (!isLevelUnderWay || isLevelUnderWay()) co_return;
     ShowInterstitial();
 }
 

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/services/ads/AdSize.h"
-#include "platform/services/ads/BannerView.h"
-#include "platform/services/ads/InterstitialAd.h"
+#include "platform/system/ads/AdSize.h"
+#include "platform/system/ads/BannerView.h"
+#include "platform/system/ads/InterstitialAd.h"
 
 namespace pawpath::platform {
 class AdService;
@@ -31,6 +32,13 @@ public:
     // Devices that are always served test ads. One list for both kinds of
     // request, so a developer's phone never counts as a real impression.
     std::vector<std::string> testDevices{"SIMULATOR", "0123456789ABCDEF0123456789ABCDEF"};
+    // Whether a level is under way (the global state is Ingame); the scene
+    // wires it to the game flow above. Unwired, no delayed ad shows.
+    std::function<bool()> isLevelUnderWay;
+
+    // Told when an interstitial the game showed has closed and the game is
+    // in front again; the scene wires what must come back into view.
+    std::vector<std::function<void()>> onInterstitialClosed;
 
     AdsController();
     ~AdsController() override;

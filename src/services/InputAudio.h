@@ -1,7 +1,7 @@
 // One configured sound: the kind it answers to and the clip it plays.
 #pragma once
 
-#include "platform/services/AudioClip.h"
+#include "platform/system/AudioClip.h"
 #include "services/TypeAudio.h"
 
 namespace pawpath {

@@ -1,6 +1,6 @@
 #include "services/MainAudio.h"
 
-#include "platform/services/AudioService.h"
+#include "platform/system/AudioService.h"
 #include "platform/Scene.h"
 
 namespace pawpath {
@@ -45,6 +45,14 @@ void MainAudio::MuteSound(bool bol) {
 
 void MainAudio::MuteMusic(bool bol) {
     if (platform::AudioSource* s = GetSource(TypeAudio::SoundBG)) s->SetVolume(bol ? 0.65f : 0.0f);
+}
+
+void MainAudio::StartBGSound() {
+    if (isMute) return;
+    platform::AudioSource* s = GetSource(TypeAudio::SoundBG);
+    if (!s || s->IsPlaying()) return;
+    s->SetLoop(true);
+    s->Play();
 }
 
 void MainAudio::StopBGSound() {

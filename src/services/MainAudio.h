@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/services/AudioSource.h"
+#include "platform/system/AudioSource.h"
 #include "platform/Component.h"
 #include "services/InputAudio.h"
 #include "services/TypeAudio.h"
@@ -31,6 +31,8 @@ public:
     // true switches all sound on, false off, through the listener volume.
     void MuteSound(bool bol);
     void MuteMusic(bool bol);
+    // Starts the background loop unless it is playing already.
+    void StartBGSound();
     void StopBGSound();
 
     platform::AudioSource* GetSource(TypeAudio type) const;

@@ -51,6 +51,21 @@ ROW_LIMIT=10 run_row sigterm_with_screenshot TERM 143 "screenshot: not written, 
     "${LONG[@]}" --screenshot "$WORK/never.png"
 [ ! -e "$WORK/never.png" ] || fail "a stopped run still wrote its screenshot"
 
+# A stop signal during play keeps the level as the quit question does: a
+# closed terminal or a logout (SIGHUP) as much as SIGTERM.
+stop_in_play() {
+    local signal="$1" status="$2" number="$3"
+    rm -rf "$WORK/data"
+    ROW_LIMIT=10 run_row "sig${signal}_in_play" "$signal" "$status" "^saved$" -- \
+        "${LONG[@]}" --level 1 --level-seconds 100000
+    grep -q "run stopped by signal $number (SIG$signal)" "$WORK/sig${signal}_in_play.log" ||
+        fail "sig${signal}_in_play: no line naming the signal"
+    grep -Eq '"loadsave": *1' "$WORK/data/preferences.json" ||
+        fail "sig${signal}_in_play: the level in play was not kept for the next start"
+}
+stop_in_play TERM 143 15
+stop_in_play HUP 129 1
+
 fresh_assets
 sed -i 's/"scale": *[0-9.]*/"scale": "big"/' "$WORK/bin/assets/tiles.json"
 run_row tiles_json_wrong_type - 0 "assets: .*tiles.json.*stand-in cards" -- --headless --seconds 0.2 "${DATA[@]}"

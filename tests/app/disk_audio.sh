@@ -1,8 +1,10 @@
 # The hint key is heard: with SDL's disk audio driver the mixed output goes
 # to a file, which is silent before H is pressed and carries the hint's
-# sound after it.
+# sound after it. The music is switched off, so only the hint can be heard.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+mkdir -p "$WORK/data"
+printf '{\n\t"maxlevel": 1,\n\t"music": 0\n}\n' > "$WORK/data/preferences.json"
 start_level_with_disk_audio
 
 # Some output must exist before the key, to prove the quiet part is quiet.

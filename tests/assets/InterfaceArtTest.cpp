@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/AssetFiles.h"
-#include "scene/UiCatalogue.h"
+#include "scene/assets/UiCatalogue.h"
 
 namespace pawpath::assettest {
 namespace {

@@ -12,7 +12,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/TypeWater.h"
-#include "flow/LostScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
 #include "persistence/Settings.h"
@@ -138,6 +138,7 @@ TEST(Wave, SerpentineOrdersOnASmallBoard) {
         SCOPED_TRACE("pattern " + std::to_string(c.pattern));
         platform::HeadlessHarness h;
         TypeWater& wave = h.scene.CreateObject("TypeWater").AddComponent<TypeWater>();
+        wave.setAllowButton = [](bool allow) { MainState::allowButton = allow; };  // as the scene wires it
         wave.numberRow = 4;
         wave.numberCol = 5;
         wave.listTile = Grid<platform::GameObject*>(4, 5, nullptr);

@@ -2,23 +2,30 @@
 // level ends, pause and the questions, focus loss and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/CuberCreater.h"
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "effects/TypeWater.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
-#include "flow/bar.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
+#include "flow/timer/bar.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "board/Tile.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
 #include "support/FlowGame.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "support/GameTestScene.h"
 #include "support/RecordingAds.h"
 
@@ -318,6 +325,113 @@ TEST(Flow, TheBackKeyPausesResumesAndCancelsQuestions) {
     EXPECT_FALSE(s.game.inGameScript->IsAskQuitShown());
     EXPECT_FALSE(s.game.pauseScript->IsShown());
     EXPECT_TRUE(MainState::allowButton);
+}
+
+// The first seconds of a level belong to the wave that brings the tiles in:
+// taps are closed, yet the clock runs. The pause, the back key and a lost
+// focus must still stop it there, and the wave must not open taps under the
+// pause panel when it ends.
+TEST(Flow, ThePauseTheBackKeyAndAFocusLossStopTheClockDuringTheWave) {
+    const std::vector<std::pair<const char*, std::function<void(GameTestScene&)>>> ways = {
+        {"pause button", [](GameTestScene& s) { s.game.inGameScript->Pause(); }},
+        {"back key", [](GameTestScene& s) { s.h.PressBack(); }},
+        {"focus lost", [](GameTestScene& s) { s.h.scene.SendApplicationFocus(false); }},
+    };
+    for (const auto& [name, pause] : ways) {
+        SCOPED_TRACE(name);
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        s.h.StepSeconds(0.3);
+        ASSERT_TRUE(s.game.typeWater->IsRunning());
+        ASSERT_FALSE(MainState::allowButton);
+        pause(s);
+        // At once, not when the wave is over.
+        EXPECT_TRUE(s.game.pauseScript->IsShown());
+        EXPECT_FLOAT_EQ(s.h.scene.time.timeScale, 0.0f);
+        s.h.StepSeconds(60.0);
+        EXPECT_FLOAT_EQ(s.game.barScript->GetElapsed(), 0.0f);
+        EXPECT_FALSE(MainState::allowButton) << "the wave ended under the pause panel and opened the taps";
+        // Resumed, the wave still has tiles to bring in: taps open only then.
+        s.game.pauseScript->UnPause();
+        EXPECT_TRUE(s.game.typeWater->IsRunning());
+        EXPECT_FALSE(MainState::allowButton);
+        for (int frame = 0; frame < 600 && !MainState::allowButton; ++frame) s.h.StepFrame();
+        EXPECT_FALSE(s.game.typeWater->IsRunning());
+        EXPECT_TRUE(MainState::allowButton);
+    }
+}
+
+TEST(Flow, TheWaveEndingInTheFrameOfAPauseLeavesTheTapsClosed) {
+    // The frames the wave takes on this board, to pause in its very last ones.
+    int frames = 0;
+    {
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        while (!MainState::allowButton && frames < 600) {
+            s.h.StepFrame();
+            ++frames;
+        }
+        ASSERT_LT(frames, 600);
+    }
+    for (int before = frames - 3; before < frames; ++before) {
+        SCOPED_TRACE("back key in frame " + std::to_string(before + 1));
+        GameTestScene s(1, GameTuning{});
+        s.StartLevel(1);
+        s.h.StepFrames(before);
+        ASSERT_FALSE(MainState::allowButton);
+        s.h.PressBack();
+        ASSERT_TRUE(s.game.pauseScript->IsShown());
+        s.h.StepFrames(5);
+        EXPECT_FALSE(MainState::allowButton) << "taps open under the pause panel";
+        s.h.PressBack();
+        s.h.StepFrames(5);
+        EXPECT_FALSE(s.game.pauseScript->IsShown());
+        EXPECT_TRUE(MainState::allowButton);
+    }
+}
+
+// The first button of that name anywhere under `root`.
+const platform::GameObject* FindButton(const platform::GameObject& root, const std::string& name) {
+    for (const platform::GameObject* child : root.GetChildren()) {
+        if (child->name == name) return child;
+        if (const platform::GameObject* found = FindButton(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The end panels' buttons sound as every other button does, pressed through
+// the real input.
+TEST(Flow, TheEndPanelsButtonsClick) {
+    struct Case {
+        bool win;
+        const char* button;
+    };
+    for (const Case c : {Case{true, "Continue"}, Case{true, "Home"}, Case{false, "TryAgain"}, Case{false, "Home"}}) {
+        SCOPED_TRACE(std::string(c.win ? "win panel, " : "lose panel, ") + c.button);
+        GameTestScene s;
+        s.game.selectLevelScript->timeLimitOverride = 5.0f;
+        s.StartLevel(1);
+        if (c.win) {
+            LeaveOnePair(s);
+            s.TapPair({1, 1}, {1, 2});
+            s.h.StepSeconds(0.26);
+        } else {
+            s.h.StepSeconds(5.05);
+        }
+        const platform::GameObject& panel =
+            c.win ? s.game.winScript->GetGameObject() : s.game.lostScript->GetGameObject();
+        ASSERT_TRUE(panel.IsActiveSelf());
+        const platform::GameObject* button = FindButton(panel, c.button);
+        ASSERT_NE(button, nullptr);
+        s.ClearSounds();
+        const platform::PixelRect r = button->GetComponent<platform::RectTransform>()->GetScreenRect();
+        s.h.Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        EXPECT_FALSE(panel.IsActiveSelf()) << "the press did not reach the button";
+        // Try again starts the level again, and with it the music loop.
+        std::vector<std::string> sounds = s.Sounds();
+        std::erase(sounds, std::string("background"));
+        EXPECT_EQ(sounds, std::vector<std::string>{"click"});
+    }
 }
 
 TEST(Flow, ADenseScreenRaisesTheDragThreshold) {

@@ -11,6 +11,19 @@ cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/pkg" > "$WORK/cpack.t
 deb="$(ls "$WORK"/pkg/pawpath_*.deb 2>/dev/null | head -n1)"
 [ -n "$deb" ] || fail "cpack made no package: $(cat "$WORK/cpack.txt")"
 
+# Debian's own checker, at its most demanding, finds no missing hardening.
+# Checked libc calls exist only where the compiler optimises, so an
+# unoptimised tree is let off that one tag.
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh installs it)"
+lintian --pedantic --display-info --tag-display-limit 0 "$deb" > "$WORK/lintian.txt" 2>&1 || true
+build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")"
+hardening="$(grep -E ': hardening-' "$WORK/lintian.txt" || true)"
+case "$build_type" in
+    Release|RelWithDebInfo|MinSizeRel) ;;
+    *) hardening="$(grep -v 'hardening-no-fortify-functions' <<< "$hardening" || true)" ;;
+esac
+[ -z "$hardening" ] || fail "lintian finds hardening missing from the $build_type package: $hardening"
+
 dpkg-deb -I "$deb" > "$WORK/info.txt" || fail "dpkg-deb -I cannot read $deb"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = pawpath ] || fail "the package is not named pawpath"

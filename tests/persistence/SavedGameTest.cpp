@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -10,16 +11,16 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainState.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/bar.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/timer/bar.h"
 #include "persistence/SavedBoard.h"
 #include "persistence/Settings.h"
 #include "platform/GameObject.h"
 #include "platform/headless/TempFolder.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FilePreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/TypeAction.h"
@@ -106,6 +107,62 @@ TEST(Settings, DefaultsWrittenOnFirstReadMendedWhenOutOfRangeAndNothingWithoutAS
     EXPECT_EQ(Settings::GetMaxLevel(), 1);
     Settings::SetLevel(9);
     EXPECT_EQ(Settings::GetLevel(), 1);
+}
+
+// Levels played past the last one (the win panel's continue goes on
+// counting) keep no best time: one key a win would grow the file for ever.
+TEST(Settings, BestTimesAreKeptForTheGamesLevelsOnly) {
+    platform::MemoryPreferenceStore store;
+    Settings::Bind(&store);
+    Settings::SetBestTime(Settings::kLastLevel, 30);
+    for (const int level : {0, Settings::kLastLevel + 1, 5000}) Settings::SetBestTime(level, 20);
+    EXPECT_TRUE(store.HasKey(Settings::BestTimeKey(Settings::kLastLevel)));
+    for (const int level : {0, Settings::kLastLevel + 1, 5000}) EXPECT_FALSE(store.HasKey(Settings::BestTimeKey(level)));
+    store.SetInt(Settings::BestTimeKey(Settings::kLastLevel + 1), 7);  // an older build's key
+    EXPECT_EQ(Settings::GetBestTime(Settings::kLastLevel + 1), 0);
+    EXPECT_EQ(Settings::GetBestTime(Settings::kLastLevel), 30);
+    Settings::Bind(nullptr);
+}
+
+// A file just under the store's size limit: the statistics that come with a
+// save must not make the store refuse the save itself.
+TEST(Settings, FiguresThatWouldOutgrowTheFileNeverCostTheSavedGame) {
+    const std::string board = FullBoardText(17);
+    const auto figures = [] {
+        platform::PreferenceBatch batch;
+        for (const char* key : {"stats.hints", "stats.undos", "stats.pairs", "stats.seconds"}) batch.SetInt(key, 12345);
+        return batch;
+    };
+    const auto fileSize = [](const platform::TempFolder& dir) { return std::filesystem::file_size(dir / "preferences.json"); };
+    // The sizes of the file with the save alone and with the figures too.
+    constexpr std::size_t kFiller = 1000;
+    platform::TempFolder alone("prefs-alone");
+    platform::TempFolder both("prefs-both");
+    for (const platform::TempFolder* dir : {&alone, &both}) {
+        platform::FilePreferenceStore store(dir->Path(), [](const std::string&) {});
+        store.SetString("filler", std::string(kFiller, 'x'));
+        Settings::Bind(&store);
+        Settings::SaveGame(board, 12, 1, dir == &both ? figures() : platform::PreferenceBatch());
+    }
+    const std::size_t withSave = fileSize(alone);
+    const std::size_t extra = fileSize(both) - withSave;
+    ASSERT_GT(extra, 2u);
+
+    platform::TempFolder dir("prefs");
+    std::vector<std::string> log;
+    platform::FilePreferenceStore store(dir.Path(), [&log](const std::string& line) { log.push_back(line); });
+    // The save alone ends half the figures' size under the limit.
+    store.SetString("filler", std::string(kFiller + platform::FilePreferenceStore::maxFileBytes - withSave - extra / 2, 'x'));
+    Settings::Bind(&store);
+    Settings::SaveGame(board, 12, 1, figures());
+    Settings::Bind(nullptr);
+    platform::FilePreferenceStore next(dir.Path(), nullptr);
+    EXPECT_EQ(next.GetInt("loadsave"), 1);
+    EXPECT_EQ(next.GetString("save"), board);
+    EXPECT_EQ(next.GetInt("timesave"), 12);
+    EXPECT_EQ(next.GetInt("help"), 1);
+    EXPECT_FALSE(next.HasKey("stats.hints"));
+    EXPECT_FALSE(store.HasUnsavedChanges());
 }
 
 TEST(SavedGame, QuitSavesInOneWriteAndTheNextStartContinuesOnceOnly) {

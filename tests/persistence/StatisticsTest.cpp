@@ -4,13 +4,13 @@
 // figures survive a restart.
 #include <gtest/gtest.h>
 
-#include "flow/InGameScript.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/MainState.h"
-#include "flow/RelaxedMode.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/StatisticsPanel.h"
-#include "flow/UndoButton.h"
-#include "flow/WinScript.h"
+#include "flow/screens/RelaxedMode.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/StatisticsPanel.h"
+#include "flow/widgets/UndoButton.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"

@@ -1,21 +1,24 @@
 // The auto-play: its gates as one table (the key only in play, one routine
 // across levels, the pause left frozen, stopped by a loss or a new game, one
 // Continue only on its own win panel, nothing pressed on an empty hint), and
-// a seeded run of the first fourteen levels, every one won, twice alike.
+// a seeded run of the first fourteen levels, every one won, twice alike;
+// a level it had a hand in earns no record.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "persistence/Settings.h"
+#include "persistence/Statistics.h"
+#include "platform/ui/Text.h"
 #include "rules/AutoSelect.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
@@ -191,6 +194,43 @@ TEST(AutoSelect, Gates) {
     }
 }
 
+// A record is the player's: a level the auto-play took even one pair of sets
+// no best time and counts in none of the figures; one played by hand does.
+TEST(AutoSelect, ALevelItHadAHandInEarnsNoRecord) {
+    struct Case {
+        const char* name;
+        bool playerStarts;      // the key switches it off at the start and the player takes a pair
+        bool autoPlayFinishes;  // it plays the rest (switched on again by the key)
+        bool record;
+    };
+    const Case cases[] = {
+        {"played by the auto-play alone", false, true, false},
+        {"begun by hand, finished by the auto-play", true, true, false},
+        {"played by hand alone", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoScene g;
+        g.StartSmallLevel();
+        if (c.playerStarts) {
+            g.s.h.PressBack();
+            ASSERT_FALSE(g.a.IsPlaying());
+            g.s.h.StepSeconds(2.0);
+            g.s.TapPair({1, 1}, {1, 2});
+            g.s.h.StepSeconds(0.3);
+        }
+        if (c.autoPlayFinishes && !g.a.IsPlaying()) g.s.h.PressBack();
+        else if (!c.autoPlayFinishes) g.s.TapPair({2, 1}, {2, 2});
+        ASSERT_TRUE(g.StepUntil([&] { return g.s.game.winScript->IsShown(); }));
+        const Statistics::Totals totals = Statistics::Read();
+        EXPECT_EQ(Settings::GetBestTime(1) > 0, c.record);
+        EXPECT_EQ(totals.won, c.record ? 1 : 0);
+        EXPECT_EQ(totals.pairs, c.record ? 2 : 0);
+        const std::string& shown = g.s.game.winScript->timeText->text;
+        EXPECT_EQ(shown.find(g.s.game.winScript->newBestWord) != std::string::npos, c.record) << shown;
+    }
+}
+
 TEST(AutoSelect, WithNoDelaysEveryPressIsOneRemovedPair) {
     // The hint is looked for in the same frame as the last press, before
     // that pair counts: the board is empty then and nothing may be pressed.
@@ -219,7 +259,7 @@ std::vector<std::string> PlayFourteenLevels(std::uint64_t seed) {
     run.lastLevel = 14;
     run.autoSelect = &autoPlay;
     run.gp = s.game.typeAction;
-    run.barScript = s.game.barScript;
+    run.flow = s.game.playFlow;
     std::vector<std::string> lines;
     run.output = [&lines](const std::string& line) { lines.push_back(line); };
     s.StartLevel(1);
@@ -264,7 +304,7 @@ TEST(AutoSelectRun, ALostLevelIsReportedAndTheNextOneStartsInItsPlace) {
     run.lastLevel = 3;
     run.autoSelect = s.game.autoSelect;
     run.gp = s.game.typeAction;
-    run.barScript = s.game.barScript;
+    run.flow = s.game.playFlow;
     std::vector<std::string> lines;
     run.output = [&lines](const std::string& line) { lines.push_back(line); };
     run.realMilliseconds = [&s] { return 1000.0 * s.h.scene.time.realtimeSinceStartup; };

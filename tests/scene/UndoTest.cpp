@@ -9,12 +9,13 @@
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
-#include "flow/PauseScript.h"
-#include "flow/RelaxedMode.h"
-#include "flow/UndoButton.h"
-#include "flow/bar.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/RelaxedMode.h"
+#include "flow/screens/WinScript.h"
+#include "flow/widgets/UndoButton.h"
+#include "flow/timer/bar.h"
 #include "platform/GameObject.h"
 #include "rules/TypeAction.h"
 #include "support/BoardInvariant.h"
@@ -271,6 +272,33 @@ TEST(Undo, IsRefusedWhileTheBoardIsNotAtRestOrTheLevelIsOver) {
         EXPECT_EQ(s.Rules().undoHistory.Size(), steps);
         EXPECT_EQ(s.Sounds(), r.audible ? std::vector<std::string>{"refused"} : std::vector<std::string>{});
     }
+}
+
+// A pair taken while the one before it is still in its quarter second: the
+// step kept for it must count that removal, or the level taken back to it
+// is one pair short of its win for ever.
+TEST(Undo, APairTakenDuringTheRemovalOfTheOneBeforeGoesBackAndTheLevelIsStillWon) {
+    GameTestScene s;
+    s.StartLevel(1);
+    BoardPicture picture;
+    picture.fill(".........");
+    picture[0] = "aabbcc...";
+    s.LoadBoard(picture);
+    s.TapPair({1, 1}, {1, 2});
+    s.h.StepSeconds(0.1);
+    ASSERT_GT(s.Rules().RemovalsUnderWay(), 0);
+    s.TapPair({1, 3}, {1, 4});
+    Settle(s);
+    ASSERT_EQ(s.Rules().number, 2);
+    ASSERT_TRUE(PressUndo(s));
+    EXPECT_EQ(s.Rules().number, 1) << "the first pair is gone and counted";
+    EXPECT_TRUE(s.Rules().map(1, 3) && s.Rules().map(1, 4));
+    Settle(s);
+    s.TapPair({1, 3}, {1, 4});
+    s.TapPair({1, 5}, {1, 6});
+    Settle(s);
+    EXPECT_TRUE(s.Rules().isGameOver);
+    EXPECT_TRUE(s.game.winScript->IsShown()) << "the board is clear but the level was not won";
 }
 
 TEST(Undo, AWonLevelHasNothingToTakeBack) {

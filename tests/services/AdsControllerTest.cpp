@@ -10,10 +10,10 @@
 
 #include "flow/MainState.h"
 #include "platform/headless/HeadlessHarness.h"
-#include "platform/services/ads/AdService.h"
-#include "platform/services/ads/LocalAdService.h"
-#include "scene/AdsAssembly.h"
-#include "scene/GameAssetLoader.h"
+#include "platform/system/ads/AdService.h"
+#include "platform/localads/LocalAdService.h"
+#include "scene/interface/AdsAssembly.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "services/AdsController.h"
 #include "support/GameTestScene.h"
 

@@ -7,20 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
-#include "platform/services/ads/LocalAdService.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
+#include "platform/localads/LocalAdService.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/render/Sprite.h"
+#include "flow/widgets/StarControl.h"
+#include "keyboard/KeyboardFocus.h"
 #include "support/GameTestScene.h"
 
 namespace pawpath {
 namespace {
 
 struct Play {
-    Play() {
+    explicit Play(const GameTuning& tuning = TuningWithoutWave()) : s(1, tuning) {
         network = dynamic_cast<platform::LocalAdService*>(s.h.scene.services.ads);
         s.game.selectLevelScript->timeLimitOverride = 5.0f;
     }
@@ -91,7 +98,17 @@ TEST_F(AdsThroughPlay, BannerAndInterstitialFollowEveryMomentOfAGame) {
              g.s.game.lostScript->TryAgainButton();
          },
          false, false},
-        {"a win, and home", [](Play& g) { g.Win(); g.s.game.winScript->HomeButton(); }, true, false},
+        // Home within the 0.3 s leaves no level to cover: the ad still shows.
+        {"a win, and home", [](Play& g) { g.Win(); g.s.game.winScript->HomeButton(); }, true, true},
+        {"closed on the level select", [](Play& g) { g.CloseInterstitial(); }, true, false},
+        {"a loss, and home within 0.3 s",
+         [](Play& g) {
+             g.s.StartLevel(1);
+             g.Lose();
+             g.s.game.lostScript->HomeButton();
+         },
+         true, true},
+        {"closed", [](Play& g) { g.CloseInterstitial(); }, true, false},
         {"a level from the table", [](Play& g) { g.s.StartLevel(2); }, false, false},
         {"the new-game question confirmed",
          [](Play& g) {
@@ -107,7 +124,7 @@ TEST_F(AdsThroughPlay, BannerAndInterstitialFollowEveryMomentOfAGame) {
         EXPECT_EQ(p.network->IsBannerOnScreen(), m.banner);
         EXPECT_EQ(p.network->IsInterstitialOnScreen(), m.interstitial);
     }
-    EXPECT_EQ(p.network->GetCounters().interstitialShows, 3);
+    EXPECT_EQ(p.network->GetCounters().interstitialShows, 5);
 }
 
 TEST_F(AdsThroughPlay, AnAdThatNeverLoadsChangesNothingThePlayerCanDo) {
@@ -129,6 +146,104 @@ TEST_F(AdsThroughPlay, AnAdThatNeverLoadsChangesNothingThePlayerCanDo) {
     EXPECT_FALSE(p.network->IsBannerOnScreen());
     EXPECT_EQ(p.network->GetCounters().fills, 0);
     EXPECT_GT(p.network->GetCounters().failures, 4);
+}
+
+namespace {
+
+std::string TextOf(const platform::Scene& scene, const char* name) {
+    const platform::GameObject* object = scene.Find(name);
+    const platform::Text* text = object ? object->GetComponent<platform::Text>() : nullptr;
+    return text ? text->text : std::string("(no ") + name + ")";
+}
+
+}  // namespace
+
+TEST_F(AdsThroughPlay, BothAdsSpeakThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* banner;
+        const char* interstitial;
+        const char* badge;
+    };
+    for (const Case& c : {Case{"en", "Join two equal animals!", "Every animal has a twin", "Ad"},
+                          Case{"vi", "Nối hai con vật giống nhau!", "Mỗi con vật", "QC"}}) {
+        SCOPED_TRACE(c.language);
+        GameTuning tuning = TuningWithoutWave();
+        tuning.language = c.language;
+        Play p(tuning);
+        p.s.StartLevel(1);
+        p.Lose();
+        p.s.h.StepSeconds(0.6);
+        ASSERT_TRUE(p.network->IsInterstitialOnScreen());
+        ASSERT_TRUE(p.network->IsBannerOnScreen());
+        EXPECT_EQ(TextOf(p.s.h.scene, "AdBannerLine"), c.banner);
+        EXPECT_EQ(TextOf(p.s.h.scene, "AdCardLine").rfind(c.interstitial, 0), 0u) << TextOf(p.s.h.scene, "AdCardLine");
+        EXPECT_EQ(TextOf(p.s.h.scene, "AdBannerBadge"), c.badge);
+        EXPECT_EQ(TextOf(p.s.h.scene, "AdCardBadge"), c.badge);
+    }
+}
+
+TEST_F(AdsThroughPlay, TheInterstitialsAnimalIsNeverDrawnLargerThanItsPicture) {
+    // The stand-in art's pictures are small (48 pixels): the old card grew
+    // them three times over; at every screen size it now keeps their own size.
+    for (const platform::Vector2 size : {platform::Vector2{1280, 720}, platform::Vector2{3840, 2160},
+                                         platform::Vector2{480, 320}}) {
+        SCOPED_TRACE(size.x);
+        Play p;
+        p.s.h.screen.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        p.s.StartLevel(1);
+        p.Lose();
+        p.s.h.StepSeconds(0.6);
+        ASSERT_TRUE(p.network->IsInterstitialOnScreen());
+        const platform::GameObject* picture = p.s.h.scene.Find("AdCardPicture");
+        ASSERT_NE(picture, nullptr);
+        const platform::Image* image = picture->GetComponent<platform::Image>();
+        ASSERT_TRUE(image->sprite.IsValid());
+        const platform::PixelRect drawn = picture->GetComponent<platform::RectTransform>()->GetScreenRect();
+        EXPECT_GT(drawn.width, 0.0f);
+        EXPECT_LE(drawn.width, image->sprite.rect.width + 0.5f);
+        EXPECT_LE(drawn.height, image->sprite.rect.height + 0.5f);
+    }
+}
+
+TEST_F(AdsThroughPlay, TheWinPanelComesBackIntoViewWhenTheInterstitialCloses) {
+    Play p;
+    p.s.StartLevel(1);
+    p.Win();
+    p.s.h.StepSeconds(0.6);
+    ASSERT_TRUE(p.network->IsInterstitialOnScreen());
+    WinScript& win = *p.s.game.winScript;
+    ASSERT_TRUE(win.IsShown());
+    // Keys under the ad press nothing: the panel would go unseen.
+    p.s.game.keyboardFocus->Next();
+    p.s.h.PressKey(platform::Key::Enter);
+    p.s.h.StepFrames(2);
+    EXPECT_EQ(MainState::state, MainState::State::GameOver) << "a key pressed the panel under the ad";
+
+    const platform::GameObject* star = win.star->starObj;
+    p.s.h.StepSeconds(1.0);
+    ASSERT_FLOAT_EQ(star->transform.localScale.x, 1.0f) << "the star has long popped in under the ad";
+    p.CloseInterstitial();
+    EXPECT_FALSE(p.network->IsInterstitialOnScreen());
+    EXPECT_TRUE(win.IsShown());
+    EXPECT_NE(win.timeText->text.find("New best!"), std::string::npos) << win.timeText->text;
+    EXPECT_LT(star->transform.localScale.x, 0.5f) << "the panel comes back as it first came, its star popping in";
+    p.s.h.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(star->transform.localScale.x, 1.0f);
+    // What the player taps now is the panel itself.
+    win.ContinueButton();
+    EXPECT_EQ(MainState::state, MainState::State::Ingame);
+}
+
+TEST_F(AdsThroughPlay, TheLosePanelIsThereOnceTheInterstitialCloses) {
+    Play p;
+    p.s.StartLevel(1);
+    p.Lose();
+    p.s.h.StepSeconds(0.6);
+    ASSERT_TRUE(p.network->IsInterstitialOnScreen());
+    p.CloseInterstitial();
+    EXPECT_TRUE(p.s.game.lostScript->IsShown());
+    EXPECT_EQ(MainState::state, MainState::State::GameOver);
 }
 
 }  // namespace pawpath

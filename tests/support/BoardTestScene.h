@@ -6,6 +6,7 @@
 
 #include "board/CuberCreater.h"
 #include "flow/MainObjControl.h"
+#include "flow/MainPlayFlow.h"
 #include "platform/Scene.h"
 #include "rules/TypeAction.h"
 
@@ -22,6 +23,10 @@ struct BoardTestScene {
         holder->cubeCreater = board;
         holder->typeAction = rules;
         rules->cuberCreater = board;
+        // Wired as the game scene wires them.
+        board->rules = rules;
+        rules->typeAction = rules;
+        rules->flow = &holder->GetGameObject().AddComponent<MainPlayFlow>();
         board->disX = disX;
         board->disY = disY;
         if (withTiles) board->CreateTile();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath {
 

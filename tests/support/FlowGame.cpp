@@ -1,10 +1,10 @@
 #include "support/FlowGame.h"
 
-#include "flow/SelectLevelScript.h"
+#include "flow/screens/SelectLevelScript.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 
 namespace pawpath {
 

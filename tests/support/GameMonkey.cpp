@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "board/Tile.h"
-#include "flow/InGameScript.h"
-#include "flow/LostScript.h"
+#include "flow/screens/InGameScript.h"
+#include "flow/screens/LostScript.h"
 #include "flow/MainState.h"
-#include "flow/PauseScript.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/PauseScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/services/ScreenOrientation.h"
-#include "platform/services/ads/LocalAdService.h"
+#include "platform/system/ScreenOrientation.h"
+#include "platform/localads/LocalAdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
+#include "support/HangWatch.h"
 
 namespace pawpath {
 
@@ -68,6 +69,7 @@ void GameMonkey::Settle(int frames) { game->Frames(frames); }
 
 void GameMonkey::Note(const std::string& action) {
     trail.push_back("frame " + std::to_string(game->framesStepped) + ": " + action);
+    HangWatch::Doing("monkey, " + action);
     if (trail.size() > 16) trail.pop_front();
 }
 

@@ -9,7 +9,7 @@
 #include "support/BoardInvariant.h"
 #include "platform/GameObject.h"
 #include "rules/TypeAction.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 
 namespace pawpath {
 

@@ -1,6 +1,9 @@
 #include "support/LevelSoak.h"
 
+#include <string>
+
 #include "rules/TypeAction.h"
+#include "support/HangWatch.h"
 
 namespace pawpath {
 
@@ -16,6 +19,7 @@ bool LevelSoak::Play(int first, int last) {
             game.Fail("level " + std::to_string(level) + " did not start");
             return false;
         }
+        HangWatch::Doing("soak, playing level " + std::to_string(level) + " to its win");
         if (!game.PlayToTheWin() || !game.WaitOutInterstitial(false)) return false;
         LevelRecord record;
         record.level = level;

@@ -2,19 +2,20 @@
 
 #include "board/CuberCreater.h"
 #include "effects/BoomControl.h"
-#include "flow/InGameScript.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/MainState.h"
-#include "flow/SelectLevelScript.h"
-#include "flow/WinScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/services/ads/LocalAdService.h"
+#include "platform/localads/LocalAdService.h"
 #include "platform/ui/RectTransform.h"
 #include "rules/TypeAction.h"
-#include "scene/AdsAssembly.h"
-#include "scene/GameAssetLoader.h"
-#include "scene/HintShortcut.h"
+#include "scene/interface/AdsAssembly.h"
+#include "scene/assets/GameAssetLoader.h"
+#include "keyboard/HintShortcut.h"
 #include "support/BoardInvariant.h"
+#include "support/HangWatch.h"
 
 namespace pawpath {
 
@@ -29,7 +30,7 @@ WholeGame::WholeGame(const std::string& dataFolder, std::uint64_t seed, bool una
     h->scene.random.Seed(seed);
     ads = &AdsAssembly::MakeLocalAdService(h->scene, false, unattendedAds);
     game = GameScene::Build(h->scene, GameAssetLoader::MakePlaceholders(&h->audio), tuning);
-    h->scene.CreateObject("shortcuts").AddComponent<HintShortcut>().game = &game;
+    h->scene.CreateObject("shortcuts").AddComponent<HintShortcut>().hud = game.inGameScript;
     for (const auto& object : h->scene.GetObjects()) {
         if (auto* pool = object->GetComponent<BoomControl>()) bursts = pool;
     }
@@ -47,6 +48,7 @@ bool WholeGame::Frame() {
     h->StepFrame();
     if (observer) observer->AfterStep();
     ++framesStepped;
+    HangWatch::Reached(store.GetInt("level", 0), framesStepped);
     // Behind the level select screen the board is between levels: the rules
     // object was reset for the next one and the tiles still show the last.
     if (game.selectLevelScript->IsShown()) return fault.empty();

@@ -11,7 +11,7 @@
 
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/math/Vector2.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FilePreferenceStore.h"
 #include "scene/GameScene.h"
 #include "scene/GameTuning.h"
 #include "support/CountingPreferenceStore.h"

@@ -116,6 +116,10 @@ export class GamePage {
     const ys = [...new Set(tiles.map((t) => t.y))].sort((a, b) => a - b);
     const pitch = (v) => Math.min(...v.slice(1).map((x, i) => x - v[i]).filter((d) => d > 0));
     const half = Math.min(pitch(xs), pitch(ys)) / 2;
+    // And fitted to it: a board left at the size of the screen's old shape
+    // stays inside too, but small.
+    const fill = Math.max((xs[xs.length - 1] - xs[0] + 2 * half) / width, (ys[ys.length - 1] - ys[0] + 2 * half) / height);
+    if (fill < 0.5) throw new Error(`${this.name}: the board spans ${(100 * fill).toFixed(0)} % of the ${width}x${height} screen`);
     for (const [cell, t] of this.board) {
       if (t.x - half < 0 || t.y - half < 0 || t.x + half > width || t.y + half > height) {
         throw new Error(`${this.name}: the card of cell ${cell} at ${t.x},${t.y} leaves the ${width}x${height} screen`);

@@ -102,7 +102,7 @@ TEST(InvariantFault, AWholeGameCatchesAStaleRecordOnTheNextFrame) {
 }
 
 TEST(InvariantFault, TheMonkeyStopsAtAFaultPutInMidRun) {
-    GameMonkey monkey(7);
+    GameMonkey monkey(8);
     int actions = 0;
     monkey.afterAction = [&actions](WholeGame& g) {
         // Well into the run, a kind changes under one live tile.

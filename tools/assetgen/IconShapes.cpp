@@ -49,6 +49,24 @@ float SoundOff(Vector2 p) {
     return S::Union(Speaker(p), cross);
 }
 
+// Two quavers on one beam, the sign of music everywhere.
+float Notes(Vector2 p) {
+    const float heads = S::Union(S::Ellipse(p, {18.0f, 41.0f}, {6.8f, 5.2f}, -22.0f),
+                                 S::Ellipse(p, {37.0f, 37.0f}, {6.8f, 5.2f}, -22.0f));
+    const float stems = S::Union(S::Segment(p, {23.8f, 39.0f}, {23.8f, 15.0f}), S::Segment(p, {42.8f, 35.0f}, {42.8f, 11.0f})) - 1.6f;
+    const float beam = S::Polygon(p, {{22.2f, 12.5f}, {44.4f, 7.5f}, {44.4f, 14.5f}, {22.2f, 19.5f}});
+    return S::Union(S::Union(heads, stems), beam);
+}
+
+float MusicOn(Vector2 p) { return Notes(p); }
+
+// The notes struck through, with a clear rim either side of the stroke so it
+// reads at button size.
+float MusicOff(Vector2 p) {
+    const float stroke = S::Segment(p, {9.0f, 10.0f}, {47.0f, 47.0f});
+    return S::Union(S::Subtract(Notes(p), stroke - 5.0f), stroke - 2.6f);
+}
+
 float Hint(Vector2 p) {
     const float glass = S::SmoothUnion(S::Circle(p, {28.0f, 22.0f}, 13.0f),
                                        S::Polygon(p, {{21.0f, 29.0f}, {35.0f, 29.0f}, {33.0f, 38.0f}, {23.0f, 38.0f}}), 4.0f);
@@ -190,6 +208,8 @@ float IconShapes::Distance(const std::string& name, Vector2 p) {
     if (name == "next") return Next(p);
     if (name == "question") return Question(p);
     if (name == "levels") return Levels(p);
+    if (name == "music_on") return MusicOn(p);
+    if (name == "music_off") return MusicOff(p);
     if (name == "star") return Star(p, {28.0f, 29.5f}, 23.0f, 10.5f);
     throw std::runtime_error("no icon named " + name);
 }

@@ -17,6 +17,7 @@
 #include "InterfaceArtBuilder.h"
 #include "Palette.h"
 #include "SoundSynth.h"
+#include "SpriteSheet.h"
 #include "TileSheetBuilder.h"
 #include "WavFile.h"
 #include "platform/sdl/art/EmojiFont.h"
@@ -91,6 +92,16 @@ int main(int argc, char** argv) {
                 }
             });
         }
+        // The interstitial's animals, whole and at the emoji's own size, with
+        // no tile card under them: the ad draws them on its own card and never
+        // larger than this, so they stay sharp.
+        jobs.emplace_back("ad_animals", [&] {
+            SpriteSheet sheet(1);
+            for (const int kind : {0, 1, 4, 12, 6, 2, 9, 5}) {
+                sheet.Add("animal_" + std::to_string(kind), pictures.at(static_cast<std::size_t>(kind)));
+            }
+            sheet.Write(options.out, "ad_animals");
+        });
         // Kind 0 is on every level's board, so the icon shows an animal players know.
         jobs.emplace_back("icons", [&] { IconBuilder(palette).Write(pictures.front(), options.out); });
         jobs.emplace_back("sounds", [&] {

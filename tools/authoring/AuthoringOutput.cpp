@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/services/ApplicationService.h"
-#include "platform/services/ImageService.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/ImageService.h"
 
 namespace pawpath {
 

@@ -19,10 +19,10 @@
 #include "platform/routine/RoutineWaits.h"
 #include "platform/Scene.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "rules/TypeAction.h"
-#include "scene/AdsAssembly.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/interface/AdsAssembly.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 
 namespace {

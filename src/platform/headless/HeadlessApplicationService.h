@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 
 namespace pawpath::platform {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/headless/HeadlessAudioSource.h"
-#include "platform/services/WaveHeader.h"
+#include "platform/system/WaveHeader.h"
 
 namespace pawpath::platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AudioService.h"
+#include "platform/system/AudioService.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/PlayedSound.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/AudioClip.h"
+#include "platform/system/AudioClip.h"
 #include "platform/headless/HeadlessAudioService.h"
 
 namespace pawpath::platform {

@@ -2,7 +2,7 @@
 // time and tells the service about every start.
 #pragma once
 
-#include "platform/services/AudioSource.h"
+#include "platform/system/AudioSource.h"
 
 namespace pawpath::platform {
 

@@ -24,6 +24,12 @@ void HeadlessHarness::Wire(PreferenceStore& preferences) {
 
 void HeadlessHarness::StepFrame() { scene.Step(clock.Advance()); }
 
+int HeadlessHarness::SkipIdleFrames(int most) {
+    const int passed = scene.SkipIdleFrames(most, clock.GetFrameSeconds());
+    for (int i = 0; i < passed; ++i) clock.Advance();
+    return passed;
+}
+
 void HeadlessHarness::StepFrames(int count) {
     for (int i = 0; i < count; ++i) StepFrame();
 }

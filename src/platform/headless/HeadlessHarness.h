@@ -28,6 +28,9 @@ public:
     // One frame of the clock's frame time.
     void StepFrame();
     void StepFrames(int count);
+    // Passes up to `most` frames in which nothing is due without stepping the
+    // scene, as a window that sleeps would; the clock moves on with them.
+    int SkipIdleFrames(int most);
     // As many whole frames as it takes for `seconds` to have passed; returns them.
     int StepSeconds(double seconds);
 

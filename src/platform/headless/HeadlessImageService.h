@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/FileImageService.h"
+#include "platform/system/FileImageService.h"
 
 namespace pawpath::platform {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/services/ScreenService.h"
+#include "platform/system/ScreenService.h"
 
 namespace pawpath::platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/services/PreferenceStore.h"
+#include "platform/system/PreferenceStore.h"
 
 namespace pawpath::platform {
 

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/ComponentLists.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
 namespace pawpath::platform {
+
+void Camera::RegisterKind(ObjectParts&, ComponentLists& lists) {
+    lists.cameras.push_back(this);
+}
 
 namespace {
 Vector3 Normalised(Vector3 v) {

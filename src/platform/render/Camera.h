@@ -15,6 +15,7 @@ class Scene;
 
 class Camera : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     Camera();
     ~Camera() override;
 

@@ -13,7 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/Scene.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 #include "platform/ui/ScrollArea.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
@@ -33,6 +33,22 @@ void SetUvFromSource(const Texture& texture, const PixelRect& source, Vector2 uv
     uv[3] = {u0, v1};
 }
 
+// The screen points where a sliced image's cut lines cross. On an upright or
+// quarter-turned image each line is rounded once to a whole pixel, and every
+// piece takes its edges from this one grid: neighbours then share their edge
+// exactly, and no backend's own rounding of a fractional edge can open a gap
+// or an overlap a pixel wide between them. A freely turned image keeps its
+// exact points; no whole-pixel edge exists for it.
+void CutGrid(const Affine2& toScreen, const float xs[4], const float ys[4], Vector2 grid[4][4]) {
+    const bool square = (toScreen.b == 0.0f && toScreen.c == 0.0f) || (toScreen.a == 0.0f && toScreen.d == 0.0f);
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const Vector2 p = toScreen.Apply({xs[i], ys[j]});
+            grid[i][j] = square ? Vector2{std::round(p.x), std::round(p.y)} : p;
+        }
+    }
+}
+
 bool SameView(const Camera::Projection& a, const Camera::Projection& b) {
     return std::memcmp(a.worldToView.m, b.worldToView.m, sizeof a.worldToView.m) == 0 &&
            a.pixelsPerUnitX == b.pixelsPerUnitX && a.pixelsPerUnitY == b.pixelsPerUnitY && a.screenSize == b.screenSize;
@@ -41,15 +57,7 @@ bool SameView(const Camera::Projection& a, const Camera::Projection& b) {
 }  // namespace
 
 void DrawList::Clear() {
-    commands.clear();
-    sprites.clear();
-    lines.clear();
-    linePoints.clear();
-    meshes.clear();
-    meshVertices.clear();
-    meshIndices.clear();
-    images.clear();
-    texts.clear();
+    DrawRecords::Clear();
     world.clear();
 }
 
@@ -267,14 +275,16 @@ void DrawList::AddSlicedImage(const Image& image, Color color, const InterfaceFr
     const float ys[4] = {r.y + r.height, r.y + r.height - top * fitY, r.y + bottom * fitY, r.y};
     const float us[4] = {src.x, src.x + left, src.x + src.width - right, src.x + src.width};
     const float vs[4] = {src.y, src.y + top, src.y + src.height - bottom, src.y + src.height};
+    Vector2 grid[4][4];  // [column line][row line], on screen
+    CutGrid(frame.toScreen, xs, ys, grid);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (us[col + 1] <= us[col] || vs[row + 1] <= vs[row]) continue;
             ImageItem item;
-            item.quad.corners[0] = frame.toScreen.Apply({xs[col], ys[row]});
-            item.quad.corners[1] = frame.toScreen.Apply({xs[col + 1], ys[row]});
-            item.quad.corners[2] = frame.toScreen.Apply({xs[col + 1], ys[row + 1]});
-            item.quad.corners[3] = frame.toScreen.Apply({xs[col], ys[row + 1]});
+            item.quad.corners[0] = grid[col][row];
+            item.quad.corners[1] = grid[col + 1][row];
+            item.quad.corners[2] = grid[col + 1][row + 1];
+            item.quad.corners[3] = grid[col][row + 1];
             item.texture = sprite.texture.get();
             item.source = {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
             SetUvFromSource(*item.texture, item.source, item.uv);

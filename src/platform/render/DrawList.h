@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/render/ScreenQuad.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/render/Texture.h"
@@ -121,7 +122,31 @@ struct DrawCommand {
     std::uint32_t index = 0;
 };
 
-class DrawList {
+// A frame's records, kind by kind: what a draw list builds and what a copy of
+// a shown frame keeps, in one shape so the two cannot drift apart.
+struct DrawRecords {
+    std::vector<DrawCommand> commands;
+    std::vector<SpriteItem> sprites;
+    std::vector<LineItem> lines;
+    std::vector<Vector2> linePoints;
+    std::vector<MeshItem> meshes;
+    std::vector<MeshVertex> meshVertices;
+    std::vector<int> meshIndices;
+    std::vector<ImageItem> images;
+    std::vector<TextItem> texts;
+
+    // Every list, for code that treats them alike (clearing, copying, comparing).
+    auto Lists() { return std::tie(commands, sprites, lines, linePoints, meshes, meshVertices, meshIndices, images, texts); }
+    auto Lists() const {
+        return std::tie(commands, sprites, lines, linePoints, meshes, meshVertices, meshIndices, images, texts);
+    }
+    // Empties every list and keeps its memory.
+    void Clear() {
+        std::apply([](auto&... list) { (list.clear(), ...); }, Lists());
+    }
+};
+
+class DrawList : private DrawRecords {
 public:
     // Walks the scene: world renderers seen through the main camera, sorted
     // by sorting order (ties in creation order), then every canvas's
@@ -147,6 +172,7 @@ public:
     const std::vector<int>& MeshIndices() const { return meshIndices; }
     const std::vector<ImageItem>& Images() const { return images; }
     const std::vector<TextItem>& Texts() const { return texts; }
+    const DrawRecords& Records() const { return *this; }
 
 private:
     struct WorldEntry {
@@ -184,15 +210,6 @@ private:
                         const PixelRect& clip);
     void PushImage(ImageItem& item);
 
-    std::vector<DrawCommand> commands;
-    std::vector<SpriteItem> sprites;
-    std::vector<LineItem> lines;
-    std::vector<Vector2> linePoints;
-    std::vector<MeshItem> meshes;
-    std::vector<MeshVertex> meshVertices;
-    std::vector<int> meshIndices;
-    std::vector<ImageItem> images;
-    std::vector<TextItem> texts;
     // Kept between frames: a steady scene allocates nothing and remakes
     // only what moved.
     std::vector<WorldEntry> world;

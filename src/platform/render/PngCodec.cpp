@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "platform/services/FileBytes.h"
+#include "platform/system/FileBytes.h"
 
 namespace pawpath::platform {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentLists.h"
 
 namespace pawpath::platform {
 
@@ -15,6 +16,7 @@ public:
 
     Kind GetKind() const { return kind; }
     bool IsVisible() const { return enabled && IsActiveAndEnabled(); }
+    void RegisterKind(ObjectParts&, ComponentLists& lists) override { lists.renderers.push_back(this); }
 
 protected:
     explicit Renderer(Kind kind) : kind(kind) {}

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/render/Texture.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"

@@ -1,6 +1,7 @@
 #include "platform/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Time.h"
 
@@ -97,15 +98,40 @@ void RoutineScheduler::StopAll() {
     DropDead();
 }
 
-bool RoutineScheduler::IsDue(const RoutineTask& task) const {
+bool RoutineScheduler::IsDueAt(const RoutineTask& task, const Time& at, std::uint64_t frame) {
     if (task.dead || task.running || frame <= task.suspendedFrame) return false;
     switch (task.wait) {
         case RoutineWaitKind::NextFrame: return true;
-        case RoutineWaitKind::ScaledSeconds: return time.time + kTimeSlack >= task.wakeAt;
-        case RoutineWaitKind::RealSeconds: return time.realtimeSinceStartup + kTimeSlack >= task.wakeAt;
+        case RoutineWaitKind::ScaledSeconds: return at.time + kTimeSlack >= task.wakeAt;
+        case RoutineWaitKind::RealSeconds: return at.realtimeSinceStartup + kTimeSlack >= task.wakeAt;
         case RoutineWaitKind::None: return false;
     }
     return false;
+}
+
+bool RoutineScheduler::AnyWaitsForNextFrame() const {
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](const auto& t) { return !t->dead && t->wait == RoutineWaitKind::NextFrame; });
+}
+
+bool RoutineScheduler::AnyDueAt(const Time& at) const {
+    // The resume pass counts its frame first, as ResumeDue does.
+    return std::any_of(tasks.begin(), tasks.end(), [&](const auto& t) { return IsDueAt(*t, at, frame + 1); });
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks) {
+        if (t->dead) continue;
+        if (t->wait == RoutineWaitKind::NextFrame) return 0.0;
+        if (t->wait == RoutineWaitKind::RealSeconds) {
+            soonest = std::min(soonest, t->wakeAt - time.realtimeSinceStartup);
+        } else if (t->wait == RoutineWaitKind::ScaledSeconds && time.timeScale > 0.0f) {
+            // A stopped clock (the pause) never ends a scaled wait.
+            soonest = std::min(soonest, (t->wakeAt - time.time) / time.timeScale);
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 void RoutineScheduler::Step(RoutineTask& task) {

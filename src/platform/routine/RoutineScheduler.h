@@ -29,6 +29,15 @@ public:
     // Resumes every routine whose wait is over; called once a frame after Update.
     void ResumeDue();
 
+    // For a loop that sleeps while nothing is due: whether a routine waits
+    // for the very next frame; whether a frame ending at `at` would resume
+    // one; and the seconds of unscaled time until the first timed wait ends.
+    bool AnyWaitsForNextFrame() const;
+    bool AnyDueAt(const Time& at) const;
+    double SecondsUntilDue() const;
+    // A frame in which nothing was due passed without a resume pass.
+    void SkipFrame() { ++frame; }
+
     std::size_t RunningCount() const;
     std::uint64_t FrameCount() const { return frame; }
     const Time& GetTime() const { return time; }
@@ -37,7 +46,8 @@ public:
 
 private:
     friend void SuspendRoutine(Routine::Handle, RoutineWaitKind, double);
-    bool IsDue(const RoutineTask& task) const;
+    bool IsDue(const RoutineTask& task) const { return IsDueAt(task, time, frame); }
+    static bool IsDueAt(const RoutineTask& task, const Time& at, std::uint64_t frame);
     void Step(RoutineTask& task);
     void DropDead();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace pawpath::platform {
 
@@ -67,7 +69,7 @@ bool Same(const ImageItem& a, const ImageItem& b) {
 
 // The text's bytes are compared on their own: the view points into the
 // scene, and a text edited in place keeps its address.
-bool SameLayout(const TextItem& a, const TextItem& b) {
+bool Same(const TextItem& a, const TextItem& b) {
     return a.color == b.color && a.fontSize == b.fontSize && a.alignment == b.alignment && a.rect == b.rect &&
            a.angleDegrees == b.angleDegrees && a.wrap == b.wrap && a.bold == b.bold && a.clipped == b.clipped &&
            a.clip == b.clip;
@@ -83,6 +85,17 @@ bool SameAll(const std::vector<T>& a, const std::vector<T>& b) {
            });
 }
 
+template <std::size_t... I>
+bool SameLists(const DrawRecords& a, const DrawRecords& b, std::index_sequence<I...>) {
+    const auto x = a.Lists();
+    const auto y = b.Lists();
+    return (SameAll(std::get<I>(x), std::get<I>(y)) && ...);
+}
+
+bool SameRecords(const DrawRecords& a, const DrawRecords& b) {
+    return SameLists(a, b, std::make_index_sequence<std::tuple_size_v<decltype(a.Lists())>>{});
+}
+
 template <typename Visit>
 void ForEachTexture(const DrawList& list, Visit visit) {
     for (const SpriteItem& s : list.Sprites()) visit(s.texture);
@@ -94,19 +107,10 @@ void ForEachTexture(const DrawList& list, Visit visit) {
 
 bool DrawListSnapshot::SameAs(const DrawList& list) const {
     if (!valid || !(screenSize == list.screenSize) || !(background == list.background)) return false;
-    if (!SameAll(commands, list.Commands()) || !SameAll(sprites, list.Sprites()) || !SameAll(lines, list.Lines()) ||
-        !SameAll(linePoints, list.LinePoints()) || !SameAll(meshes, list.Meshes()) ||
-        !SameAll(meshVertices, list.MeshVertices()) || !SameAll(meshIndices, list.MeshIndices()) ||
-        !SameAll(images, list.Images()) || texts.size() != list.Texts().size()) {
-        return false;
-    }
+    if (!SameRecords(records, list.Records())) return false;
     std::size_t at = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const TextItem& t = list.Texts()[i];
-        if (!SameLayout(texts[i], t) || !UnknownFieldsSame(texts[i], t) ||
-            textContent.compare(at, t.text.size(), t.text) != 0) {
-            return false;
-        }
+    for (const TextItem& t : list.Texts()) {
+        if (textContent.compare(at, t.text.size(), t.text) != 0) return false;
         at += t.text.size();
     }
     if (at != textContent.size()) return false;
@@ -127,16 +131,9 @@ void DrawListSnapshot::Take(const DrawList& list) {
     valid = true;
     screenSize = list.screenSize;
     background = list.background;
-    // assign() reuses the vectors' memory: a steady frame allocates nothing.
-    commands.assign(list.Commands().begin(), list.Commands().end());
-    sprites.assign(list.Sprites().begin(), list.Sprites().end());
-    lines.assign(list.Lines().begin(), list.Lines().end());
-    linePoints.assign(list.LinePoints().begin(), list.LinePoints().end());
-    meshes.assign(list.Meshes().begin(), list.Meshes().end());
-    meshVertices.assign(list.MeshVertices().begin(), list.MeshVertices().end());
-    meshIndices.assign(list.MeshIndices().begin(), list.MeshIndices().end());
-    images.assign(list.Images().begin(), list.Images().end());
-    texts.assign(list.Texts().begin(), list.Texts().end());
+    // Copying into vectors that are big enough reuses their memory: a steady
+    // frame allocates nothing.
+    records = list.Records();
     textContent.clear();
     for (const TextItem& t : list.Texts()) textContent.append(t.text);
     textureVersions.clear();

@@ -23,15 +23,7 @@ private:
     bool valid = false;
     Vector2 screenSize;
     Color background;
-    std::vector<DrawCommand> commands;
-    std::vector<SpriteItem> sprites;
-    std::vector<LineItem> lines;
-    std::vector<Vector2> linePoints;
-    std::vector<MeshItem> meshes;
-    std::vector<MeshVertex> meshVertices;
-    std::vector<int> meshIndices;
-    std::vector<ImageItem> images;
-    std::vector<TextItem> texts;      // their views point into the scene: compare `textContent`
+    DrawRecords records;              // the texts' views point into the scene: compare `textContent`
     std::string textContent;          // every text's bytes, one after another
     std::vector<std::uint64_t> textureVersions;  // id and version of each texture used, in drawing order
 };

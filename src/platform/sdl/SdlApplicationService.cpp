@@ -4,7 +4,10 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#include "platform/system/LocaleEnvironment.h"
 
 namespace pawpath::platform {
 
@@ -50,6 +53,12 @@ void SdlApplicationService::OpenURL(const std::string& url) {
 }
 
 std::string SdlApplicationService::GetSystemLanguage() const {
+    // A desktop says it in its locale variables, which the preferred-locale
+    // call only half reads (LANG, never LC_ALL or LC_MESSAGES); a phone sets
+    // none of them and answers through that call.
+    if (auto language = LocaleEnvironment::Language([](const char* name) { return std::getenv(name); })) {
+        return *language;
+    }
     SDL_Locale* locales = SDL_GetPreferredLocales();
     // NULL with no error is the normal answer under LANG=C.
     if (locales == nullptr) return {};

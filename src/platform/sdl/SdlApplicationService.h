@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 
 namespace pawpath::platform {
 

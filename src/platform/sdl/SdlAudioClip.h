@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/services/AudioClip.h"
+#include "platform/system/AudioClip.h"
 
 struct Mix_Chunk;
 

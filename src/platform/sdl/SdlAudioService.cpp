@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioSource.h"
-#include "platform/services/WaveHeader.h"
+#include "platform/sdl/SdlFileStream.h"
+#include "platform/system/WaveHeader.h"
 
 namespace pawpath::platform {
 
@@ -71,7 +72,13 @@ bool SdlAudioService::TryOpen() {
 }
 
 bool SdlAudioService::Decode(SdlAudioClip& clip) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.GetPath().c_str());
+    std::string error;
+    SDL_RWops* stream = SdlFileStream::Open(clip.GetPath(), error);
+    if (stream == nullptr) {
+        app.Log("audio: cannot read " + clip.GetPath() + ": " + error);
+        return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (chunk == nullptr) {
         app.Log("audio: cannot decode " + clip.GetPath() + ": " + Mix_GetError());
         return false;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/AudioService.h"
+#include "platform/system/AudioService.h"
 
 namespace pawpath::platform {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/services/AudioSource.h"
+#include "platform/system/AudioSource.h"
 #include "platform/sdl/SdlAudioClip.h"
 
 namespace pawpath::platform {

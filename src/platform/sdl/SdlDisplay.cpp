@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/services/ApplicationService.h"
+#include "platform/system/ApplicationService.h"
 
 namespace pawpath::platform {
 

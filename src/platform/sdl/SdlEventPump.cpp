@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlEventPump.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Scene.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -21,6 +22,12 @@ SdlEventPump::Result SdlEventPump::Pump(Scene& scene) {
     while (SDL_PollEvent(&event) != 0) Translate(event, scene, result);
     Flush(scene);
     return result;
+}
+
+bool SdlEventPump::WaitForEvent(double seconds) {
+    // Rounded up: waking a hair before a wait ends costs one more sleep.
+    const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 void SdlEventPump::Flush(Scene& scene) {

@@ -27,6 +27,9 @@ public:
 
     // Drains SDL's queue into the scene, before the scene's frame.
     Result Pump(Scene& scene);
+    // Sleeps until an event is queued or `seconds` have passed; true when
+    // there is an event to pump.
+    static bool WaitForEvent(double seconds);
     // One event; Pump calls it for each, tests call it directly.
     void Translate(const SDL_Event& event, Scene& scene, Result& result);
     // Arrows, Tab, Enter and Space: the keys of keyboard play.

@@ -453,9 +453,16 @@ void SdlFrameRenderer::BlitUprightRect(SDL_Texture* texture, const Texture& pict
     const bool flipX = rect.u[1] < rect.u[0], flipY = rect.v[1] < rect.v[0];
     const float ua = std::min(rect.u[0], rect.u[1]), ub = std::max(rect.u[0], rect.u[1]);
     const float va = std::min(rect.v[0], rect.v[1]), vb = std::max(rect.v[0], rect.v[1]);
-    // Screen position of a texture coordinate along one side.
-    auto toX = [&](float u) { return rect.x0 + (u - rect.u[0]) / (rect.u[1] - rect.u[0]) * (rect.x1 - rect.x0); };
-    auto toY = [&](float v) { return rect.y0 + (v - rect.v[0]) / (rect.v[1] - rect.v[0]) * (rect.y1 - rect.y0); };
+    // Screen position of a texture coordinate along one side, on a whole
+    // pixel: the blit cuts a fractional edge by itself, and two copies that
+    // meet there would then leave a pixel line between them. Rounding the
+    // shared edge once gives both copies the same one.
+    auto toX = [&](float u) {
+        return std::round(rect.x0 + (u - rect.u[0]) / (rect.u[1] - rect.u[0]) * (rect.x1 - rect.x0));
+    };
+    auto toY = [&](float v) {
+        return std::round(rect.y0 + (v - rect.v[0]) / (rect.v[1] - rect.v[0]) * (rect.y1 - rect.y0));
+    };
     const int cu0 = static_cast<int>(std::floor(ua)), cu1 = std::max(cu0 + 1, static_cast<int>(std::ceil(ub)));
     const int cv0 = static_cast<int>(std::floor(va)), cv1 = std::max(cv0 + 1, static_cast<int>(std::ceil(vb)));
     if (static_cast<long long>(cu1 - cu0) * (cv1 - cv0) > kMaxRepeatCells) return;
@@ -467,6 +474,7 @@ void SdlFrameRenderer::BlitUprightRect(SDL_Texture* texture, const Texture& pict
             const float t0 = std::max(va, static_cast<float>(cv)), t1 = std::min(vb, static_cast<float>(cv + 1));
             if (t1 <= t0) continue;
             const float ya = toY(t0), yb = toY(t1);
+            if (xa == xb || ya == yb) continue;  // a sliver thinner than a pixel
             const int sx = static_cast<int>(std::lround((s0 - static_cast<float>(cu)) * tw));
             const int sy = static_cast<int>(std::lround((t0 - static_cast<float>(cv)) * th));
             const SDL_Rect src{sx, sy, std::max(1, static_cast<int>(std::lround((s1 - static_cast<float>(cu)) * tw)) - sx),

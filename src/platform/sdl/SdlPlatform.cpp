@@ -2,14 +2,15 @@
 
 #include <SDL.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/render/DrawList.h"
-#include "platform/services/FileImageService.h"
-#include "platform/services/FilePreferenceStore.h"
+#include "platform/system/FileImageService.h"
+#include "platform/system/FilePreferenceStore.h"
+#include "platform/system/PrivateFolder.h"
 #include "platform/render/PngCodec.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
@@ -33,6 +34,7 @@ namespace pawpath::platform {
 namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
+constexpr double kLongestSleep = 0.25;
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::string Trimmed(std::string path) {
@@ -73,7 +75,9 @@ struct SdlPlatform::State {
     // The run in progress.
     std::optional<double> runSeconds;
     bool firstFrame = true;
+    bool slept = false;
     std::uint64_t frames = 0;
+    std::uint64_t skipped = 0;
     std::function<void()> onLeave;
 
     ~State() {
@@ -102,8 +106,7 @@ struct SdlPlatform::State {
             SDL_free(pref);
         } else {
             std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            if (ec || !std::filesystem::is_directory(dir)) {
+            if (!PrivateFolder::Make(dir, ec)) {
                 application->Log("data folder: cannot make " + dir + ": " + ec.message());
                 return false;
             }
@@ -117,6 +120,24 @@ struct SdlPlatform::State {
     void DrawFrame(Scene& scene) {
         drawList.Build(scene);
         renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+    }
+
+    // When the scene is idle, sleeps until an input event comes or something
+    // is due (a wait ends, the run's time is up), at least a frame. True
+    // when it slept: the frame's work is then not repeated until then.
+    bool SleepWhileIdle(Scene& scene, double period, std::optional<double> seconds) {
+        if (screen->HasPendingRequest()) return false;
+        double due = scene.SecondsUntilDue();
+        if (seconds) due = std::min(due, *seconds - scene.time.unscaledTime);
+        if (due < 2.0 * period) return false;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(due);
+        for (;;) {
+            // In short sleeps, so a stop signal (which wakes no event wait)
+            // is seen soon; the scene is not stepped for them.
+            const double left = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+            if (left <= 0.0 || SdlEventPump::WaitForEvent(std::min(left, kLongestSleep)) || StopSignal::Received()) break;
+        }
+        return true;
     }
 
     // Draws and presents the frame unless the window already shows exactly
@@ -136,11 +157,12 @@ struct SdlPlatform::State {
     bool RunFrame(Scene& scene) {
         const bool headless = display->IsOffscreen();
         const int fps = scene.time.targetFrameRate > 0 ? scene.time.targetFrameRate : 60;
+        const double period = 1.0 / fps;
         double dt = 0.0;
         if (headless) {
             // Automation wants the same run every time at any machine speed:
             // one fixed step a frame, and no waiting.
-            dt = firstFrame ? 0.0 : 1.0 / fps;
+            dt = firstFrame ? 0.0 : period;
         } else {
             dt = pacer.BeginFrame();
             const SdlEventPump::Result events = pump->Pump(scene);
@@ -151,10 +173,18 @@ struct SdlPlatform::State {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) shown.Invalidate();
+            if (slept) {
+                // The frames slept through pass on the clock as frames in
+                // which nothing happened, so waits end where they would have.
+                const int whole = static_cast<int>(dt / period);
+                const int passed = scene.SkipIdleFrames(whole - 1, period);
+                skipped += static_cast<std::uint64_t>(passed);
+                dt -= passed * period;
+                slept = false;
+            }
         }
         if (const int signal = StopSignal::Received()) {
-            application->Log("run stopped by signal " + std::to_string(signal) + " (" +
-                             (signal == SIGINT ? "SIGINT" : "SIGTERM") + ")");
+            application->Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
             return false;
         }
         if (screen->Refresh()) shown.Invalidate();
@@ -188,17 +218,19 @@ struct SdlPlatform::State {
 #if !defined(__EMSCRIPTEN__)
         if (!headless) {
             pacer.SetTargetFrameRate(fps);
-            pacer.WaitForNextFrame();
+            slept = SleepWhileIdle(scene, period, runSeconds);
+            if (!slept) pacer.WaitForNextFrame();
         }
 #endif
         return true;
     }
 
     void EndRun(Scene& scene) {
-        char line[128];
-        std::snprintf(line, sizeof line, "run ended after %llu frames (%llu drawn), %.2f s of game time",
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "run ended after %llu frames (%llu drawn, %llu slept through), %.2f s of game time",
                       static_cast<unsigned long long>(frames), static_cast<unsigned long long>(framesDrawn),
-                      scene.time.unscaledTime);
+                      static_cast<unsigned long long>(skipped), scene.time.unscaledTime);
         application->Log(line);
     }
 
@@ -299,6 +331,7 @@ Services SdlPlatform::GetServices() const {
     services.screen = state->screen.get();
     services.application = state->application.get();
     services.images = &state->images;
+    if (state->renderer && state->renderer->GetTexts().IsUsable()) services.textMeasure = &state->renderer->GetTexts();
     return services;
 }
 
@@ -318,7 +351,9 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
     }
     s.runSeconds = seconds;
     s.firstFrame = true;
+    s.slept = false;
     s.frames = 0;
+    s.skipped = 0;
     s.pacer.BeginFrame();
 #if defined(__EMSCRIPTEN__)
     // The browser owns the loop: one frame per animation frame, and the page

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/Services.h"
+#include "platform/system/Services.h"
 
 namespace pawpath::platform {
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/sdl/SdlFileStream.h"
+
 namespace pawpath::platform {
 
 namespace {
@@ -55,7 +57,10 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, bool bold) {
     if (bold && boldMissing) bold = false;
     auto it = fonts.find({bold, pixelSize});
     if (it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(bold ? boldFontPath.c_str() : fontPath.c_str(), pixelSize);
+    std::string error;
+    SDL_RWops* stream = SdlFileStream::Open(bold ? boldFontPath : fontPath, error);
+    if (stream == nullptr) SDL_SetError("%s", error.c_str());
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (font == nullptr && bold) {
         boldMissing = true;
         return FontFor(pixelSize, false);
@@ -101,6 +106,16 @@ const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rend
     auto [it, inserted] = entries.emplace(Key{owned, pixelSize, rgb, wrapWidth, static_cast<int>(align), bold}, std::move(entry));
     (void)inserted;
     return &it->second.rendered;
+}
+
+Vector2 SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold) {
+    if (!usable || text.empty() || pixelSize <= 0) return {};
+    TTF_Font* font = FontFor(pixelSize, bold);
+    if (font == nullptr) return {};
+    const std::string owned(text);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, owned.c_str(), &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void SdlTextCache::EndFrame() {

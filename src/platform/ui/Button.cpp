@@ -1,8 +1,13 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ObjectParts.h"
 #include "platform/ui/Graphic.h"
 
 namespace pawpath::platform {
+
+void Button::RegisterKind(ObjectParts& parts, ComponentLists&) {
+    if (!parts.button) parts.button = this;
+}
 
 void Button::Invoke() {
     // An action may bind or drop actions; only those bound at the click run.

@@ -16,6 +16,7 @@ class Graphic;
 
 class Button : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     bool interactable = true;
     std::vector<std::function<void()>> onClick;
     Graphic* targetGraphic = nullptr;  // optional: the graphic that shows pressed and disabled

@@ -11,6 +11,7 @@ namespace pawpath::platform {
 
 class Canvas : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     int sortingOrder = 0;
 
     // Pixels per interface unit: the CanvasScaler's on the same object, or 1.

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/ObjectParts.h"
 
 namespace pawpath::platform {
+
+void CanvasScaler::RegisterKind(ObjectParts& parts, ComponentLists&) {
+    if (!parts.canvasScaler) parts.canvasScaler = this;
+}
 
 float CanvasScaler::GetScaleFactor(Vector2 screenSize) const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screenSize.x <= 0.0f ||

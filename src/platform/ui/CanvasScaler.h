@@ -10,6 +10,7 @@ namespace pawpath::platform {
 
 class CanvasScaler : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     Vector2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;  // 0 = follow the width, 1 = follow the height
 

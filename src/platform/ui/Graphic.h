@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/Component.h"
+#include "platform/ObjectParts.h"
 
 namespace pawpath::platform {
 
@@ -22,6 +23,7 @@ public:
     Color GetDrawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
     bool IsVisible() const { return enabled && IsActiveAndEnabled(); }
     Kind GetKind() const { return kind; }
+    void RegisterKind(ObjectParts& parts, ComponentLists&) override { parts.graphics.push_back(this); }
 
 protected:
     explicit Graphic(Kind kind) : kind(kind) {}

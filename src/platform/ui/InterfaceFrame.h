@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/math/Affine2.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/math/Rect.h"
 
 namespace pawpath::platform {

@@ -10,7 +10,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InterfaceFrame.h"
 #include "platform/ui/RectTransform.h"

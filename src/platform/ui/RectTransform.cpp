@@ -1,10 +1,15 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/ObjectParts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/GameObject.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 
 namespace pawpath::platform {
+
+void RectTransform::RegisterKind(ObjectParts& parts, ComponentLists&) {
+    if (!parts.rectTransform) parts.rectTransform = this;
+}
 
 void RectTransform::Stretch() {
     anchorMin = {0, 0};

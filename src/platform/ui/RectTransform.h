@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/ui/InterfaceFrame.h"
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 
@@ -14,6 +14,7 @@ namespace pawpath::platform {
 
 class RectTransform : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     Vector2 anchorMin{0.5f, 0.5f};    // fractions of the parent rectangle, (0, 0) = lower-left
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};        // fraction of this rectangle

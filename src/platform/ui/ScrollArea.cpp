@@ -1,10 +1,15 @@
 #include "platform/ui/ScrollArea.h"
 
+#include "platform/ObjectParts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/services/ScreenSize.h"
+#include "platform/system/ScreenSize.h"
 
 namespace pawpath::platform {
+
+void ScrollArea::RegisterKind(ObjectParts& parts, ComponentLists&) {
+    if (!parts.scrollArea) parts.scrollArea = this;
+}
 
 namespace {
 // The pointer's height in the space the content is laid out in, so that the

@@ -12,6 +12,7 @@ class RectTransform;
 
 class ScrollArea : public Component {
 public:
+    void RegisterKind(ObjectParts& parts, ComponentLists& lists) override;
     // A child of this object's RectTransform; scrolling moves its anchored
     // position vertically.
     RectTransform* content = nullptr;

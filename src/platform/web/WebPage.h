@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/render/PixelRect.h"
+#include "platform/math/PixelRect.h"
 
 namespace pawpath::platform {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/ApplicationService.h"
-#include "platform/services/AudioService.h"
+#include "platform/system/ApplicationService.h"
+#include "platform/system/AudioService.h"
 #include "platform/GameObject.h"
 #include "platform/headless/HeadlessHarness.h"
 

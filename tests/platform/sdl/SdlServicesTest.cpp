@@ -1,4 +1,5 @@
-// The SDL services: which addresses may be opened, the system language, PNG
+// The SDL services: which addresses may be opened, the system language (the locale
+// variables, then SDL's list), PNG
 // round trips, sound on the disk driver into /dev/null (deferred device, one
 // channel per source, the listener volume) and on the dummy one and orientation requests on the offscreen screen.
 #include <gtest/gtest.h>
@@ -6,11 +7,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "SdlTestSupport.h"
 #include "platform/headless/TempFolder.h"
@@ -54,8 +58,73 @@ TEST(SdlApplicationServiceTest, RefusedAndHeadlessAddressesAreLoggedNotOpened) {
     EXPECT_NE(log.find("not opening address in a headless run: https://example.org/"), std::string::npos);
 }
 
+// The locale variables as a test sets them, put back as they were after it.
+class LocaleVariables {
+public:
+    LocaleVariables(const char* language, const char* lcAll, const char* lcMessages, const char* lang) {
+        const char* values[] = {language, lcAll, lcMessages, lang};
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            const char* before = std::getenv(kNames[k]);
+            saved[k] = before ? std::optional<std::string>(before) : std::nullopt;
+            if (values[k]) setenv(kNames[k], values[k], 1);
+            else unsetenv(kNames[k]);
+        }
+    }
+    ~LocaleVariables() {
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (saved[k]) setenv(kNames[k], saved[k]->c_str(), 1);
+            else unsetenv(kNames[k]);
+        }
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+private:
+    static constexpr std::array<const char*, 4> kNames = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 4> saved;
+};
+
+struct LocaleCase {
+    const char* language;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* expected;
+};
+
+// A desktop names its language in the locale variables, in the order the C
+// library reads them; the preferred-locale list (here English) only answers
+// where none is set.
+TEST(SdlApplicationServiceTest, SystemLanguageFollowsTheLocaleVariablesInTheirOrder) {
+    SdlApplicationService app("com.pawpath.game", "/tmp", false);
+    setenv("SDL_PREFERRED_LOCALES", "en_US", 1);
+    const LocaleCase cases[] = {
+        {"vi", nullptr, nullptr, "en_US.UTF-8", "vi"},
+        {"vi_VN:en", nullptr, nullptr, "en_US.UTF-8", "vi"},
+        {"en:vi", nullptr, nullptr, "vi_VN.UTF-8", "en"},
+        {":vi", "en_GB.UTF-8", nullptr, nullptr, "en"},  // an empty first entry names nothing
+        {nullptr, "vi_VN.UTF-8", nullptr, "en_US.UTF-8", "vi"},
+        {"", "vi_VN.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "vi"},
+        {nullptr, nullptr, "vi_VN.UTF-8", "en_US.UTF-8", "vi"},
+        {nullptr, "", "", "vi_VN.UTF-8", "vi"},
+        {nullptr, "C", nullptr, "vi_VN.UTF-8", ""},
+        {nullptr, nullptr, "POSIX", nullptr, ""},
+        {nullptr, nullptr, nullptr, "VI_vn.utf8@mod", "vi"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+    };
+    for (const LocaleCase& c : cases) {
+        const LocaleVariables variables(c.language, c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(app.GetSystemLanguage(), c.expected)
+            << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)")
+            << " LC_MESSAGES=" << (c.lcMessages ? c.lcMessages : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)");
+    }
+    unsetenv("SDL_PREFERRED_LOCALES");
+}
+
 TEST(SdlApplicationServiceTest, SystemLanguageIsTheFirstPreferredLocalesLanguage) {
     SdlApplicationService app("com.pawpath.game", "/tmp", false);
+    // A phone: no locale variable at all.
+    const LocaleVariables none(nullptr, nullptr, nullptr, nullptr);
     setenv("SDL_PREFERRED_LOCALES", "vi_VN,en_US", 1);
     EXPECT_EQ(app.GetSystemLanguage(), "vi");
     setenv("SDL_PREFERRED_LOCALES", "EN", 1);
@@ -245,6 +314,43 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{ScreenOrientation::LandscapeRight, 1280, 720, 0, 0, 1280, 720},
                       OrientationCase{ScreenOrientation::PortraitUpsideDown, 1280, 720, 1920, 1040, 585, 1040},
                       OrientationCase{ScreenOrientation::Portrait, 1280, 720, 1920, 1400, 720, 1280}));
+
+// A turn and the turn back: the window comes back at the size it had, even
+// when the desktop made the turned window smaller, unless it was resized
+// in between (then the shape is simply swapped again).
+TEST(WindowTurn, TurningBackRestoresTheSizeTheWindowHad) {
+    struct Step {
+        ScreenOrientation wanted;
+        int width, height;  // the window before the turn
+        int expectWidth, expectHeight;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"fitted on the way there",
+         {{ScreenOrientation::Portrait, 1600, 900, 787, 1400}, {ScreenOrientation::LandscapeLeft, 787, 1400, 1600, 900}}},
+        {"twice there and back",
+         {{ScreenOrientation::Portrait, 1366, 768, 768, 1366},
+          {ScreenOrientation::LandscapeLeft, 768, 1366, 1366, 768},
+          {ScreenOrientation::Portrait, 1366, 768, 768, 1366},
+          {ScreenOrientation::LandscapeLeft, 768, 1366, 1366, 768}}},
+        {"resized by the player while turned",
+         {{ScreenOrientation::Portrait, 1600, 900, 787, 1400}, {ScreenOrientation::LandscapeLeft, 700, 1200, 1200, 700}}},
+        {"a portrait window turned to landscape and back",
+         {{ScreenOrientation::LandscapeLeft, 720, 1280, 1280, 720}, {ScreenOrientation::Portrait, 1280, 720, 720, 1280}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<SdlScreenService::WindowTurn> last;
+        for (const Step& step : c.steps) {
+            int w = step.width, h = step.height;
+            SdlScreenService::SizeForTurn(step.wanted, w, h, 1920, 1400, last);
+            EXPECT_EQ(w, step.expectWidth);
+            EXPECT_EQ(h, step.expectHeight);
+        }
+    }
+}
 
 TEST(SdlScreenServiceTest, OffscreenOrientationRequestsTurnTheSurfaceBetweenFrames) {
     testing::Offscreen screen(1280, 720);

@@ -9,7 +9,7 @@
 #include "platform/headless/HeadlessHarness.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngCodec.h"
-#include "scene/GameAssetLoader.h"
+#include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
 #include "SdlTestSupport.h"
 
