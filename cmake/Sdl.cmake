@@ -39,7 +39,8 @@ if(_pawpath_sdl_test_src)
   set_target_properties(sdl_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(sdl_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(sdl_tests pawpath_assets)
-  pawpath_discover_tests(sdl_tests PREFIX "sdl." SECONDS 10 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  pawpath_discover_tests(sdl_tests PREFIX "sdl." SECONDS 10 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+    SLOW "ScreenLayout.*=60" "SliceSeam.*=30")
 endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
@@ -62,6 +63,7 @@ set(_pawpath_app_tests
   tools=30
   player_road=180
   autoplay_run=30
+  log_layout=30
 )
 foreach(entry ${_pawpath_app_tests})
   string(REPLACE "=" ";" entry "${entry}")

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -44,17 +45,23 @@ struct Player : platform::Component {
     long frames = 0;
     long late = 0;  // frames that began more than half a frame after they were due
     std::optional<Clock::time_point> last;
+    std::uint64_t lastFrame = 0;
 
     void Start() override { StartCoroutine(Play()); }
 
     void Update() override {
         const Clock::time_point now = Clock::now();
-        if (last) {
+        // After frames the window slept through (nothing was due) the next
+        // one is not late: it comes when something is due.
+        const std::uint64_t frame = GetTime().frameCount;
+        if (last && frame == lastFrame + 1) {
             ++frames;
             if (std::chrono::duration<double>(now - *last).count() > 1.5 / 60.0) ++late;
         }
         last = now;
+        lastFrame = frame;
         if (redraw && game->board) {
+            GetScene().KeepAwake();
             // A hundredth of a pixel's worth: the picture changes, the eye sees nothing.
             game->board->transform.localPosition.x += (frames % 2 == 0 ? 1e-4f : -1e-4f);
         }

@@ -267,5 +267,49 @@ TEST(ScreenLayout, EveryScreenFitsEveryShapeInBothLanguages) {
                 controls, texts, overlaps, overflows);
 }
 
+// Up to 150 the level line keeps its size on one line; a longer number, as
+// a level past 150 writes it, makes the line smaller until it fits again.
+TEST(ScreenLayout, TheLevelLineFitsItsPlateInBoldAndShrinksOnlyPast150) {
+    platform::SdlTextCache font(platform::testing::kTestFont);
+    ASSERT_TRUE(font.IsUsable());
+    for (const Shape& shape : {kShapes[0], kShapes[6], kShapes[12]}) {
+        SCOPED_TRACE(Describe(shape, "vi"));
+        platform::HeadlessHarness h;
+        h.screen.SetSize(shape.width, shape.height);
+        h.screen.SetDpi(shape.dpi);
+        h.scene.services.textMeasure = &font;
+        std::vector<std::string> problems;
+        GameTuning tuning;
+        tuning.language = "vi";
+        GameScene game =
+            GameScene::Build(h.scene, GameAssetLoader::Load(h.images, h.audio, PAWPATH_TEST_ASSET_DIR, problems), tuning);
+        h.StepFrame();
+        game.StartLevel(150);
+        h.StepFrames(2);
+        const platform::Text& line = *game.inGameScript->levelText;
+        const auto fits = [&] {
+            const auto* rect = line.GetGameObject().GetComponent<platform::RectTransform>();
+            const platform::Affine2 m = rect->GetFrame().toScreen;
+            const int pixels = static_cast<int>(std::lround(line.fontSize * std::sqrt(m.c * m.c + m.d * m.d)));
+            const platform::Vector2 ink = font.Measure(line.text, pixels, line.bold);
+            const PixelRect box = rect->GetScreenRect();
+            return ink.x > 0.0f && ink.x <= box.width + 1.0f && ink.y <= box.height + 1.0f;
+        };
+        ASSERT_EQ(line.text, "Cấp độ 150/150");
+        EXPECT_TRUE(line.bold);
+        EXPECT_EQ(line.fontSize, 30) << "the longest line up to 150 fits without shrinking";
+        EXPECT_TRUE(fits());
+        game.inGameScript->ResetCurrentLevel(123456);
+        h.StepFrame();
+        EXPECT_EQ(line.text, "Cấp độ 123456/150");
+        EXPECT_LT(line.fontSize, 30);
+        EXPECT_TRUE(fits());
+        // And back to full size for a short line.
+        game.inGameScript->ResetCurrentLevel(7);
+        h.StepFrame();
+        EXPECT_EQ(line.fontSize, 30);
+    }
+}
+
 }  // namespace
 }  // namespace pawpath
