@@ -95,6 +95,22 @@ export class GamePage {
     this.expected = -1;
   }
 
+  // A new board listing, complete, and no other after it for `quietMs`: a
+  // turn lists the board at each step of its fit.
+  async waitForSettledBoard(after, ms, quietMs = 600) {
+    const end = Date.now() + ms;
+    for (;;) {
+      const n = this.listings;
+      if (n > after && this.lastListingComplete()) {
+        await this.sleep(quietMs);
+        if (this.listings === n && this.lastListingComplete()) return;
+      } else {
+        await this.sleep(50);
+      }
+      if (Date.now() > end) throw new Error(`${this.name}: the board did not settle within ${ms / 1000} s`);
+    }
+  }
+
   lastListingComplete() { return this.board.size === this.expected; }
 
   // Which kind stands in which cell, as one comparable text.

@@ -127,15 +127,14 @@ try {
     let from = game.mark();
     await game.page.setViewport(phoneTurned);
     await game.waitFor(/^Screen\.width : 2532 {3}Screen\.height : 1170/, 10000, from);
-    await game.waitUntil(() => game.listings > listings && game.lastListingComplete(), 10000, 'a new board listing');
+    await game.waitForSettledBoard(listings, 10000);
     game.checkBoardInside(2532, 1170);
-    await game.sleep(600);
     await game.shoot(path.join(shots, 'phone-landscape.png'));
     const turned = game.listings;
     from = game.mark();
     await game.page.setViewport(phone);
     await game.waitFor(/^Screen\.width : 1170 {3}Screen\.height : 2532/, 10000, from);
-    await game.waitUntil(() => game.listings > turned && game.lastListingComplete(), 10000, 'the board listed again');
+    await game.waitForSettledBoard(turned, 10000);
     game.checkBoardInside(1170, 2532);
   });
 
