@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
         turn.hud = game.inGameScript;
         turn.portraitAtStart = options.portrait;
+#if defined(__EMSCRIPTEN__)
+        // A page cannot turn the phone; the game turns with the viewport.
+        turn.followScreen = true;
+#endif
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
         if (options.logLayout) shortcuts.AddComponent<pawpath::LayoutLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
@@ -132,6 +136,8 @@ int main(int argc, char** argv) {
             // The run ends itself after its last level; --seconds still caps it.
             if (!seconds) seconds = std::numeric_limits<double>::infinity();
         }
+        // A page that is left mid-level keeps the game as closing the window does.
+        platform.OnLeave([&game] { game.inGameScript->SaveForClose(); });
         platform.Run(scene, seconds);
         // Closing the window is how a desktop player quits, and a stop
         // signal is the system closing it: a level in play is kept as the

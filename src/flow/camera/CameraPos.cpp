@@ -237,6 +237,9 @@ void CameraPos::TurnTo(bool landscape) {
     }
     awaitingTurn = true;
     turnDeadline = GetTime().unscaledTime + kTurnPatienceSeconds;
+    // A screen that turned before the game did (a phone's browser) already
+    // has the new shape, and no change of size will come: fit it next frame.
+    if (IsScreenPortrait() != landscape) fittedWidth = fittedHeight = 0;
     RotationPhone(landscape);
     if (MainObjControl* holder = MainObjControl::Instant(); holder && holder->cubeCreater) {
         holder->cubeCreater->RotatePhone(landscape);

@@ -179,15 +179,18 @@ void InGameScript::Pause() {
 }
 
 void InGameScript::RotationGame() {
+    TurnGame(CameraPos::IsScreenPortrait(GetScene()));
+    PlayClick();
+}
+
+void InGameScript::TurnGame(bool toLandscape) {
     MainObjControl* holder = MainObjControl::Instant();
     CameraPos* camera = holder ? holder->camScript : nullptr;
-    const bool toLandscape = CameraPos::IsScreenPortrait(GetScene());
     Show(landscapePanel, toLandscape);
     Show(portraitPanel, !toLandscape);
     if (camera) camera->TurnTo(toLandscape);
     if (glg) glg->spacing.x = toLandscape ? 62.5f : 50.0f;
     if (auto* app = GetScene().services.application) app->Log("RotationGame");
-    PlayClick();
 }
 
 void InGameScript::New() {

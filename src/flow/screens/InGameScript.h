@@ -78,6 +78,9 @@ public:
     // and the camera turned, the tile pictures turned with them, and the
     // ads rebuilt for the new shape half a second later.
     void RotationGame();
+    // The same turn to the placement asked for, without the button's click:
+    // a screen that turned by itself (a phone in a browser).
+    void TurnGame(bool toLandscape);
 
     void New();
     void Cancel();
