@@ -91,6 +91,21 @@ window_id() {
     fail "no Pawpath window appeared"
 }
 
+# geometry WINDOW: "WxH" of the window as the X server has it.
+geometry() {
+    xdotool getwindowgeometry "$1" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p'
+}
+
+# wait_for_geometry WINDOW WxH: polls until the window has that size.
+wait_for_geometry() {
+    local deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ "$(geometry "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $(geometry "$1"), not $2"
+}
+
 # coordinates PATTERN: "X Y" from the last log line "... PATTERN X,Y".
 coordinates() {
     grep -E "$1 [0-9]+,[0-9]+" "$WORK/log.txt" | tail -n1 | sed -E "s/.*$1 ([0-9]+),([0-9]+).*/\1 \2/"
