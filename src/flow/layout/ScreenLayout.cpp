@@ -83,7 +83,6 @@ void ScreenLayout::LayOutNow() {
     LayOutHud(space);
     LayOutSelect(space);
     for (const Panel& panel : panels) LayOutPanel(space, panel);
-    for (const auto& heard : onLaidOut) heard();
 }
 
 void ScreenLayout::LayOutHud(const LayoutSpace& space) {

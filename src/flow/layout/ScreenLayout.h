@@ -62,8 +62,6 @@ public:
     // Pixels at the safe area's bottom kept for the banner on a screen of
     // this size and safe area; none when unset.
     std::function<float(platform::Vector2 screen, platform::PixelRect safe)> bannerPixels;
-    // Heard after every new layout (the layout log).
-    std::vector<std::function<void()>> onLaidOut;
 
     // A panel of the size its rectangle has now, with buttons `buttonHeight` tall.
     Panel& AddPanel(platform::RectTransform& rect, float buttonHeight = 84.0f);
