@@ -47,6 +47,23 @@ wait_for_exit() {
     return "$status"
 }
 
+# expect_outcome NAME STATUS PATTERN LOG SECONDS: waits up to SECONDS for
+# the run in $APP_PID and wants STATUS, a line of LOG matching PATTERN and
+# no abort or sanitizer report.
+expect_outcome() {
+    local name="$1" want="$2" pattern="$3" log="$4" limit="$5"
+    local status=0
+    wait_for_exit "$APP_PID" "$limit" || status=$?
+    APP_PID=""
+    [ "$status" -eq "$want" ] || { cat "$log" >&2; fail "$name: exit status $status, not $want"; }
+    grep -Eq -- "$pattern" "$log" || { cat "$log" >&2; fail "$name: no line matching '$pattern'"; }
+    if grep -Eq "terminate called|Aborted|runtime error|AddressSanitizer" "$log"; then
+        cat "$log" >&2
+        fail "$name: the program aborted"
+    fi
+    echo "ok: $name"
+}
+
 XVFB_PID=""
 APP_PID=""
 cleanup() {
