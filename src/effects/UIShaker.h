@@ -15,8 +15,11 @@ public:
     float fromAngle = 0.0f;  // degrees
     float toAngle = 0.0f;
     // Off: the element rests until ShakeOnce, with no routine kept waiting,
-    // as a refused press needs on each of many tiles and buttons.
-    bool swingOnEnable = true;
+    // as a refused press needs on each of many tiles and buttons. Given at
+    // construction, since an object that is shown enables the shaker at once.
+    const bool swingOnEnable;
+
+    explicit UIShaker(bool swingOnEnable = true) : swingOnEnable(swingOnEnable) {}
 
     void OnEnable() override;
     void Start() override;

@@ -164,7 +164,7 @@ void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuni
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
         GameObject& tile = prefab.Make(s, parent);
         // Still until a refused pair asks it to shake.
-        tile.AddComponent<UIShaker>().swingOnEnable = false;
+        tile.AddComponent<UIShaker>(false);
         return tile;
     };
     game.cubeCreater->disX = tuning.disX;

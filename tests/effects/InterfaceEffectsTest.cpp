@@ -130,12 +130,14 @@ TEST(OnClickCanvasButton, HiddenMidClickComesBackAtRestAndListening) {
 
 TEST(UIShaker, AShakerAtRestKeepsNoRoutineAndShakesOnceWhenAsked) {
     HeadlessHarness h;
+    // Shown already, as the tiles and buttons are: the shaker is enabled as it is added.
     GameObject& o = h.scene.CreateObject("tile");
-    o.SetActive(false);
-    UIShaker& shaker = o.AddComponent<UIShaker>();
-    shaker.swingOnEnable = false;
-    o.SetActive(true);
     const std::size_t resting = h.scene.GetRoutines().RunningCount();
+    UIShaker& shaker = o.AddComponent<UIShaker>(false);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting);
     h.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(Angle(o), 0.0f);
     EXPECT_FALSE(shaker.IsShaking());

@@ -225,6 +225,27 @@ TEST_F(Feedback, TheTimerShowsTheTimeLeftToTheLossAsMinutesAndSeconds) {
     }
 }
 
+TEST_F(Feedback, AWindowThatSleepsWhileNothingIsDueStillShowsEverySecondAndTicks) {
+    GameTestScene s;
+    s.game.selectLevelScript->timeLimitOverride = 15.0f;
+    s.StartLevel(1);
+    bar& timer = *s.game.barScript;
+    s.ClearSounds();
+    int skipped = 0;
+    std::vector<std::string> shown;
+    while (!s.game.lostScript->IsShown() && s.h.clock.Now() < 60.0) {
+        skipped += s.h.SkipIdleFrames(1 << 20);
+        s.h.StepFrame();
+        if (shown.empty() || shown.back() != timer.timeText->text) shown.push_back(timer.timeText->text);
+    }
+    ASSERT_TRUE(s.game.lostScript->IsShown());
+    EXPECT_GT(skipped, 100) << "the frames between the seconds were slept through";
+    const std::vector<std::string> everySecond{"0:15", "0:14", "0:13", "0:12", "0:11", "0:10", "0:09", "0:08",
+                                               "0:07", "0:06", "0:05", "0:04", "0:03", "0:02", "0:01", "0:00"};
+    EXPECT_EQ(shown, everySecond);
+    EXPECT_EQ(Played(s, "tick"), 10);
+}
+
 TEST_F(Feedback, TheLastTenSecondsTurnTheBarAndTickOnceASecondSilentWithTheSoundOff) {
     for (const bool soundOn : {true, false}) {
         SCOPED_TRACE(soundOn ? "sound on" : "sound off");

@@ -6,6 +6,7 @@
 #include "flow/screens/LostScript.h"
 #include "flow/MainCanvas.h"
 #include "persistence/Settings.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,14 @@ int bar::GetSecondsLeft() const {
 }
 
 void bar::Update() {
-    if (IsCounting()) ShowTimeLeft(GetSecondsLeft());
+    if (!IsCounting()) return;
+    ShowTimeLeft(GetSecondsLeft());
+    // A window that sleeps while nothing is due wakes for the next second shown.
+    const platform::Time& time = GetTime();
+    const float untilNext = (lossAt - GetPlayedSeconds()) - static_cast<float>(shownSeconds - 1);
+    if (time.timeScale > 0.0f && untilNext > 0.0f) {
+        GetScene().WakeAt(time.unscaledTime + static_cast<double>(untilNext / time.timeScale));
+    }
 }
 
 void bar::ShowTimeLeft(int seconds) {

@@ -19,7 +19,7 @@ constexpr int kSwings = 2;
 
 RefusedPress& RefusedPress::Attach(platform::Button& button, std::function<void()> onDisabledClick) {
     platform::GameObject& object = button.GetGameObject();
-    if (!object.GetComponent<UIShaker>()) object.AddComponent<UIShaker>().swingOnEnable = false;
+    if (!object.GetComponent<UIShaker>()) object.AddComponent<UIShaker>(false);
     RefusedPress& refused = object.AddComponent<RefusedPress>();
     refused.button = &button;
     refused.onDisabledClick = std::move(onDisabledClick);

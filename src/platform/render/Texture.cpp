@@ -35,10 +35,16 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, s
 const PixelImage& Texture::GetImage() const {
     if (!image) {
         ++decodes;
-        std::optional<PixelImage> decoded = PngCodec::Decode(png);
+        std::optional<PixelImage> decoded = ahead.valid() ? ahead.get() : PngCodec::Decode(png);
         image = std::make_shared<PixelImage>(decoded ? std::move(*decoded) : PixelImage(pngWidth, pngHeight));
     }
     return *image;
+}
+
+void Texture::DecodeAhead() const {
+    if (image || ahead.valid() || png.empty()) return;
+    const std::vector<std::uint8_t>* bytes = &png;
+    ahead = std::async(std::launch::async, [bytes] { return PngCodec::Decode(*bytes); });
 }
 
 PixelImage& Texture::EditImage() {
@@ -50,6 +56,8 @@ PixelImage& Texture::EditImage() {
 }
 
 void Texture::SetImage(std::shared_ptr<PixelImage> replacement) {
+    if (ahead.valid()) ahead.wait();  // the worker still reads the file's bytes
+    ahead = {};
     image = OrEmpty(std::move(replacement));
     png.clear();
     png.shrink_to_fit();
@@ -57,6 +65,7 @@ void Texture::SetImage(std::shared_ptr<PixelImage> replacement) {
 }
 
 void Texture::MarkChanged() {
+    if (ahead.valid()) GetImage();  // the worker still reads the file's bytes
     png.clear();
     png.shrink_to_fit();
     ++version;

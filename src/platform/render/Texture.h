@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +42,10 @@ public:
     // Decodes the file on first use. A file that passed its checks but still
     // does not decode gives a clear picture of the declared size.
     const PixelImage& GetImage() const;
+    // Starts decoding the file on a worker thread, so that pictures wanted
+    // together decode side by side; GetImage then takes the result, waiting
+    // for it if need be. Nothing happens when the pixels are there already.
+    void DecodeAhead() const;
     // Hands out the pixels for writing. Counts as a change at once, so the
     // caller must finish its edits before the next frame is drawn.
     PixelImage& EditImage();
@@ -68,6 +74,10 @@ private:
 
     mutable std::shared_ptr<PixelImage> image;  // null while only the file is held
     std::vector<std::uint8_t> png;              // empty once the pixels are the only truth
+    // A decode under way on a worker thread; it reads `png`, which is left
+    // alone until the result is taken. Declared after `png`: it goes first,
+    // waiting for the worker, while the bytes are still there.
+    mutable std::future<std::optional<PixelImage>> ahead;
     int pngWidth = 0;
     int pngHeight = 0;
     mutable int decodes = 0;

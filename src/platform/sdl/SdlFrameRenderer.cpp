@@ -185,6 +185,9 @@ void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawL
     if (r != renderer || rendererGeneration != generation) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // A new renderer holds no pictures yet (the first frame among all):
+        // every picture this frame shows decodes side by side, not one after another.
+        DecodeAhead(list);
     }
     renderer = r;
     generation = rendererGeneration;
@@ -226,6 +229,16 @@ void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawL
     SetClip(false, {});
     textures.EndFrame();
     texts.EndFrame();
+}
+
+void SdlFrameRenderer::DecodeAhead(const DrawList& list) {
+    for (const SpriteItem& s : list.Sprites()) s.texture->DecodeAhead();
+    for (const MeshItem& m : list.Meshes()) {
+        if (m.texture) m.texture->DecodeAhead();
+    }
+    for (const ImageItem& i : list.Images()) {
+        if (i.texture) i.texture->DecodeAhead();
+    }
 }
 
 void SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {

@@ -38,6 +38,7 @@ public:
                                std::vector<SDL_Vertex>& out);
 
 private:
+    void DecodeAhead(const DrawList& list);
     void DrawSprite(const SpriteItem& item);
     // Sprites that follow one another in the list and share a texture go
     // to the GPU as one call; returns the first command after the run. The

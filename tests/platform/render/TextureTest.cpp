@@ -64,5 +64,35 @@ TEST(Texture, DecodedPixelsAreLetGoOnceAndKeptWhenReadAgainOrEdited) {
     EXPECT_TRUE(drawn.HoldsPixels());
 }
 
+TEST(Texture, DecodedAheadOnAWorkerGivesTheSamePixelsOnceAndWaitsForNothingElse) {
+    const PixelImage original = Gradient(64, 40);
+    const std::vector<std::uint8_t> png = PngCodec::Encode(original);
+    std::vector<std::shared_ptr<Texture>> sheets;
+    for (int i = 0; i < 4; ++i) sheets.push_back(Texture::FromPng(png));
+    const std::uint64_t decodesBefore = PngCodec::DecodeCount();
+    for (const auto& sheet : sheets) {
+        sheet->DecodeAhead();
+        sheet->DecodeAhead();  // asked twice, decoded once
+    }
+    for (const auto& sheet : sheets) EXPECT_TRUE(SamePixels(sheet->GetImage(), original));
+    EXPECT_EQ(PngCodec::DecodeCount() - decodesBefore, 4u);
+    // The decoded pixels are let go as after an inline decode.
+    sheets[0]->ReleaseDecodedPixels();
+    EXPECT_FALSE(sheets[0]->HoldsPixels());
+    EXPECT_TRUE(SamePixels(sheets[0]->GetImage(), original));
+
+    // Replaced, edited or dropped while the worker still reads the file:
+    // the worker's result is never mistaken for the new pixels.
+    const std::shared_ptr<Texture> replaced = Texture::FromPng(png);
+    replaced->DecodeAhead();
+    replaced->SetImage(std::make_shared<PixelImage>(3, 2));
+    EXPECT_EQ(replaced->GetImage().Width(), 3);
+    const std::shared_ptr<Texture> edited = Texture::FromPng(png);
+    edited->DecodeAhead();
+    edited->EditImage().SetPixel(1, 1, Color::Black());
+    EXPECT_EQ(edited->GetImage().GetPixel(1, 1), Color::Black());
+    Texture::FromPng(png)->DecodeAhead();  // goes at once, its worker still running
+}
+
 }  // namespace
 }  // namespace pawpath::platform
