@@ -42,6 +42,11 @@ const PixelImage& Texture::GetImage() const {
 }
 
 void Texture::DecodeAhead() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads would start the worker never, and the
+    // frame that waits for it would never end: decode when drawn instead.
+    return;
+#endif
     if (image || ahead.valid() || png.empty()) return;
     const std::vector<std::uint8_t>* bytes = &png;
     ahead = std::async(std::launch::async, [bytes] { return PngCodec::Decode(*bytes); });
