@@ -247,6 +247,16 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             dt = firstFrame ? 0.0 : period;
         } else {
             dt = s.pacer.BeginFrame();
+            if (slept) {
+                // The frames slept through pass on the clock as frames in
+                // which nothing happened, so waits end where they would have;
+                // they came before whatever event ended the sleep.
+                const int whole = static_cast<int>(dt / period);
+                const int passed = scene.SkipIdleFrames(whole - 1, period);
+                skipped += static_cast<std::uint64_t>(passed);
+                dt -= passed * period;
+                slept = false;
+            }
             const SdlEventPump::Result events = s.pump->Pump(scene);
             if (events.quit) {
                 s.closedByPlayer = true;
@@ -255,15 +265,6 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) s.shown.Invalidate();
-            if (slept) {
-                // The frames slept through pass on the clock as frames in
-                // which nothing happened, so waits end where they would have.
-                const int whole = static_cast<int>(dt / period);
-                const int passed = scene.SkipIdleFrames(whole - 1, period);
-                skipped += static_cast<std::uint64_t>(passed);
-                dt -= passed * period;
-                slept = false;
-            }
         }
         if (const int signal = StopSignal::Received()) {
             app.Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
