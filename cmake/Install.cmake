@@ -110,11 +110,15 @@ pawpath_discover_tests(install_tests PREFIX "install." SECONDS 10)
 add_test(NAME install.tree
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_tree.sh
           $<TARGET_FILE:pawpath> ${CMAKE_BINARY_DIR}/tests/install/tree ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
-# The set-up script against stand-ins for apt-get, sudo and dpkg-query.
-add_test(NAME install.deps
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_deps.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
-          ${CMAKE_BINARY_DIR}/tests/install/deps)
 # Every install of the build tree rewrites its install_manifest.txt.
 # About a second; a minute leaves room for a cold disk.
 pawpath_test_seconds(_timeout 60)
 set_tests_properties(install.tree PROPERTIES TIMEOUT ${_timeout} RESOURCE_LOCK build_tree_install)
+
+# The set-up script against stand-ins for apt-get, sudo and dpkg-query.
+add_test(NAME install.deps
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/install_deps.sh ${PROJECT_SOURCE_DIR}/scripts/install-deps.sh
+          ${CMAKE_BINARY_DIR}/tests/install/deps)
+# Well under a second.
+pawpath_test_seconds(_timeout 20)
+set_tests_properties(install.deps PROPERTIES TIMEOUT ${_timeout})

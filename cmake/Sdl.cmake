@@ -39,14 +39,32 @@ if(_pawpath_sdl_test_src)
   set_target_properties(sdl_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(sdl_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(sdl_tests pawpath_assets)
-  pawpath_discover_tests(sdl_tests PREFIX "sdl." SECONDS 10 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  pawpath_discover_tests(sdl_tests PREFIX "sdl." SECONDS 10 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+    SLOW "ScreenLayout.*=60" "SliceSeam.*=30")
 endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
 # of its own and the asset folder. Each name comes with its time-out, a few
 # times its length (player_road takes some 45 s, flow_window 16, the rest 6 or less).
-set(_pawpath_app_tests headless_screenshot=30 command_line=30 window_input=60 window_idle=90 window_turn=60 disk_audio=40 sound_off=40
-  music_loop=40 bad_input=60 hostile_files=90 flow_window=90 tools=30 player_road=180 autoplay_run=30)
+# One line each, so that branches adding tests do not meet on one line.
+set(_pawpath_app_tests
+  headless_screenshot=30
+  command_line=30
+  window_input=60
+  window_idle=90
+  window_turn=60
+  window_turn_back=60
+  disk_audio=40
+  sound_off=40
+  music_loop=40
+  bad_input=60
+  hostile_files=90
+  flow_window=90
+  tools=30
+  player_road=180
+  autoplay_run=30
+  log_layout=30
+)
 foreach(entry ${_pawpath_app_tests})
   string(REPLACE "=" ";" entry "${entry}")
   list(GET entry 0 t)
@@ -66,7 +84,16 @@ if(NOT PAWPATH_SANITIZE)
 endif()
 # The tests that start their own X server; keep them apart so a slow machine is
 # not asked to run two at once.
-set_tests_properties(app.window_input app.window_idle app.window_turn app.disk_audio app.sound_off app.music_loop app.flow_window app.player_road
+set_tests_properties(
+  app.window_input
+  app.window_idle
+  app.window_turn
+  app.window_turn_back
+  app.disk_audio
+  app.sound_off
+  app.music_loop
+  app.flow_window
+  app.player_road
   PROPERTIES RESOURCE_LOCK xvfb)
 
 # The software frame benchmark lives out of bench/'s glob because it needs the

@@ -1,15 +1,17 @@
 # Each test's time-out is a few times its normal length on a loaded machine,
-# so a hang fails within seconds, not at the runner's --timeout. The
-# sanitizers' build runs several times slower, so its time-outs are scaled.
+# so a hang fails within seconds, not at the runner's --timeout.
 include(GoogleTest)
 
-if(PAWPATH_SANITIZE)
-  set(_pawpath_test_time_scale 5)
-else()
-  set(_pawpath_test_time_scale 1)
+# Measured: the sanitizers' build runs the suite about 1.2 times as long as
+# the debug build; 3 leaves room for a machine busier than five programs.
+# -DPAWPATH_TEST_TIME_SCALE=N sets another factor.
+if(NOT DEFINED PAWPATH_TEST_TIME_SCALE)
+  if(PAWPATH_SANITIZE)
+    set(PAWPATH_TEST_TIME_SCALE 3)
+  else()
+    set(PAWPATH_TEST_TIME_SCALE 1)
+  endif()
 endif()
-set(PAWPATH_TEST_TIME_SCALE ${_pawpath_test_time_scale} CACHE STRING
-  "Factor on every test's time-out (5 under the sanitizers)")
 
 # pawpath_test_seconds(OUT SECONDS): SECONDS of a debug build, on this build.
 function(pawpath_test_seconds out seconds)

@@ -5,6 +5,7 @@
 # that caused it is kept in build/fuzz/artifacts/<Name>/.
 # Usage: scripts/fuzz.sh [seconds-per-target (default 60)] [Name ...]
 #   Name is a target without its "Fuzz" ending, as in fuzz/corpus/<Name>/.
+#   PAWPATH_FUZZ_RUNS=N ends each target after N inputs, if that comes first.
 # Inputs found on the way collect in build/fuzz/corpus/<Name>/; the corpus in
 # the repository is only the seeds and stays small.
 set -euo pipefail
@@ -47,6 +48,7 @@ for name in "${names[@]}"; do
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
            -print_final_stats=1 -artifact_prefix="$artifacts")
   [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+  [ -n "${PAWPATH_FUZZ_RUNS:-}" ] && options+=(-runs="$PAWPATH_FUZZ_RUNS")
 
   echo "== fuzz $name for ${seconds} s"
   if "$program" "${options[@]}" "${corpora[@]}" >"$output" 2>&1; then

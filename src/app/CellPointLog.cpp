@@ -6,6 +6,9 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "flow/screens/InGameScript.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "flow/timer/bar.h"
+#include "flow/widgets/ItemUnit.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/system/ApplicationService.h"
@@ -50,9 +53,13 @@ void CellPointLog::Update() {
             board = (board ^ static_cast<std::uint64_t>(shown ? tile->index + 1 : 0)) * 1099511628211ull;
         }
     }
-    if (loggedFor != screen || loggedBoard != board) {
+    // The camera may be fitted again on a screen of the same size (a turn
+    // that did not come): one corner cell's point tells.
+    const platform::Vector2 corner = game->CellToScreen(Vec2(1, 1));
+    if (loggedFor != screen || loggedBoard != board || loggedCorner != corner) {
         loggedFor = screen;
         loggedBoard = board;
+        loggedCorner = corner;
         app->Log("board: " + std::to_string(live) + " tiles");
         for (int r = 1; r <= rules.row - 2; ++r) {
             for (int c = 1; c <= rules.col - 2; ++c) {
@@ -77,6 +84,31 @@ void CellPointLog::Update() {
     if (now != selected) {
         selected = now;
         app->Log(now ? "selected cell " + Name(*now) : "selection cleared");
+    }
+    // The first level's button while the level select shows it: the way in
+    // for a script that taps.
+    if (game->selectLevelScript && !game->selectLevelScript->listUnit.empty()) {
+        const ItemUnit& first = *game->selectLevelScript->listUnit.front();
+        std::optional<platform::PixelRect> shown;
+        if (first.IsActiveAndEnabled()) {
+            if (const auto* rect = first.GetGameObject().GetComponent<platform::RectTransform>()) shown = rect->GetScreenRect();
+        }
+        if (shown != levelOneAt) {
+            levelOneAt = shown;
+            if (shown) {
+                const platform::PixelRect& r = *shown;
+                app->Log("level button 1 at " + Point({r.x + r.width * 0.5f, r.y + r.height * 0.5f}) + " size " +
+                         std::to_string(std::lround(r.width)) + "x" + std::to_string(std::lround(r.height)));
+            }
+        }
+    }
+    // The level clock in whole seconds, so a script can see it stop in a pause.
+    if (game->barScript && game->barScript->IsCounting()) {
+        const int played = static_cast<int>(game->barScript->GetPlayedSeconds());
+        if (played != clockShown) {
+            clockShown = played;
+            app->Log("clock " + std::to_string(played) + " s");
+        }
     }
     const std::optional<Vec2> hint = game->typeAction->found0;
     if (hint != hinted) {

@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <algorithm>
 #include <limits>
+#include <locale>
 #include <optional>
+#include <sstream>
 
 namespace pawpath {
 
@@ -13,9 +16,19 @@ namespace {
 bool ParseDouble(const std::string& text, double& out) {
     // std::from_chars for double is in libstdc++ 12, and unlike strtod it
     // ignores the locale, so "0.5" means the same everywhere.
+#if defined(__cpp_lib_to_chars)
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+#else
+    // The browser build's C++ library has no from_chars for double; a stream
+    // on the classic locale reads the same numbers, whole text or nothing.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+#endif
 }
 
 template <typename T>
@@ -137,6 +150,8 @@ const Option kOptions[] = {
      }},
     {"--log-cells", nullptr, "log where each cell and the turn button show on the\nscreen and which cell is selected (for scripts that click)",
      [](ProgramOptions& o, const std::string&) { o.logCells = true; return std::string(); }},
+    {"--log-layout", nullptr, "log, whenever a screen's layout changes, one line per\ncontrol shown (layout SCREEN NAME X Y W H, window pixels)\nand per text (text SCREEN NAME X Y W H INKW INKH)",
+     [](ProgramOptions& o, const std::string&) { o.logLayout = true; return std::string(); }},
     {"--no-ads", nullptr, "play with an ad network that never fills: no ad shows",
      [](ProgramOptions& o, const std::string&) { o.noAds = true; return std::string(); }},
     {"--portrait", nullptr, "turn the game to portrait once it has started, as the\nHUD's orientation button (or the O key) does",

@@ -26,6 +26,7 @@ struct ProgramOptions {
     double levelSeconds = 0.0;            // above 0: every level's time limit, in seconds
     std::string language;                 // "vi" or "en" whatever the device says; empty: the device's
     bool logCells = false;                // log where each cell shows and what is selected
+    bool logLayout = false;               // log every control's and text's box when a layout changes
     bool noAds = false;                   // an ad network that never fills
     bool portrait = false;                // turn to portrait once the game has started
     std::string renderer = "auto";        // the window's renderer: auto, software or gl

@@ -12,6 +12,7 @@
 
 #include "app/AssetSearch.h"
 #include "app/CellPointLog.h"
+#include "app/LayoutLog.h"
 #include "app/CommandLine.h"
 #include "app/ToolCommand.h"
 #include "platform/GameObject.h"
@@ -109,7 +110,12 @@ int main(int argc, char** argv) {
         auto& turn = shortcuts.AddComponent<pawpath::TurnShortcut>();
         turn.hud = game.inGameScript;
         turn.portraitAtStart = options.portrait;
+#if defined(__EMSCRIPTEN__)
+        // A page cannot turn the phone; the game turns with the viewport.
+        turn.followScreen = true;
+#endif
         if (options.logCells) shortcuts.AddComponent<pawpath::CellPointLog>().game = &game;
+        if (options.logLayout) shortcuts.AddComponent<pawpath::LayoutLog>().game = &game;
         if (startLevel > 0) services.application->Log("game: level " + std::to_string(startLevel));
         std::optional<double> seconds = options.seconds;
         if (options.levelsGiven) {
@@ -130,6 +136,8 @@ int main(int argc, char** argv) {
             // The run ends itself after its last level; --seconds still caps it.
             if (!seconds) seconds = std::numeric_limits<double>::infinity();
         }
+        // A page that is left mid-level keeps the game as closing the window does.
+        platform.OnLeave([&game] { game.inGameScript->SaveForClose(); });
         platform.Run(scene, seconds);
         // Closing the window is how a desktop player quits, and a stop
         // signal is the system closing it: a level in play is kept as the

@@ -165,12 +165,35 @@ void CuberCreater::LayerTypeC() {
 }
 
 void CuberCreater::RotatePhone(bool isLangscape) {
-    const platform::Vector3 turn{0.0f, 0.0f, isLangscape ? 0.0f : 90.0f};
+    float scale = 1.0f;
+    platform::Vector2 middle;
     for (int r = 1; r <= numberRow - 2; ++r) {
         for (int c = 1; c <= numberCol - 2; ++c) {
-            if (platform::SpriteRenderer* picture = listTileScript(r, c)->render) picture->GetTransform().localEulerAngles = turn;
+            Tile& tile = *listTileScript(r, c);
+            tile.ShowUpright(!isLangscape);
+            scale = tile.UprightScale();
+            middle = tile.CardMiddle();
         }
     }
+    // A ring stands on a tile's position by the same point as the card, so
+    // it turns about it and moves its own stand to the card's middle as the
+    // card does.
+    for (const TurnedAlong& t : turnedAlong) {
+        const float s = isLangscape ? 1.0f : scale;
+        t.transform->localEulerAngles = {0.0f, 0.0f, isLangscape ? 0.0f : 90.0f};
+        t.transform->localScale = {t.restScale.x * s, t.restScale.y * s, t.restScale.z};
+        if (!t.renderer) continue;
+        platform::Sprite& ring = t.renderer->sprite;
+        const platform::Vector2 size = ring.WorldSize();
+        ring.pivot = t.restPivot;
+        if (!isLangscape && size.x > 0.0f && size.y > 0.0f) ring.pivot += {middle.x / size.x, middle.y / size.y};
+    }
+}
+
+void CuberCreater::TurnAlong(platform::GameObject& ring) {
+    auto* renderer = ring.GetComponent<platform::SpriteRenderer>();
+    turnedAlong.push_back({&ring.transform, renderer, ring.transform.localScale,
+                           renderer ? renderer->sprite.pivot : platform::Vector2{}});
 }
 
 void CuberCreater::RandomMap(int currenrLevel) {

@@ -14,9 +14,11 @@
 #include "platform/Component.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 class GameObject;
+class SpriteRenderer;
 class Scene;
 }  // namespace pawpath::platform
 
@@ -65,8 +67,14 @@ public:
     void ResetLayer(int type);
 
     // Turns every picture a quarter turn for portrait (false) or back
-    // upright for landscape (true); hidden tiles too. No tile moves.
+    // upright for landscape (true); hidden tiles too. No tile moves. The
+    // cards turn with their pictures, so a card seen through the turned
+    // camera keeps its base edge at the bottom of the screen, shrunk to the
+    // footprint the turned card had (Tile::UprightScale).
     void RotatePhone(bool isLangscape);
+    // A card-sized thing drawn over a tile (a marker ring) that turns and
+    // shrinks with the cards; its scale now is its landscape scale.
+    void TurnAlong(platform::GameObject& ring);
 
 private:
     friend class CuberCreaterInspector;  // tests and benchmarks drive the generator directly
@@ -98,6 +106,13 @@ private:
     Grid<std::int32_t> gridIndex;           // the kinds of the last generated layout
     std::array<std::int32_t, 4> DR;         // neighbour order: left, right, up, down
     std::array<std::int32_t, 4> DC;
+    struct TurnedAlong {
+        platform::Transform* transform;
+        platform::SpriteRenderer* renderer;
+        platform::Vector3 restScale;
+        platform::Vector2 restPivot;
+    };
+    std::vector<TurnedAlong> turnedAlong;
     std::vector<PlantedPair> plantedPairs;  // of the last generation, for inspection
 };
 

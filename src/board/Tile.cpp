@@ -5,6 +5,7 @@
 #include "board/BoardRules.h"
 #include "board/CuberCreater.h"
 #include "platform/GameObject.h"
+#include "platform/HitBox.h"
 #include "platform/routine/RoutineWaits.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/Time.h"
@@ -17,6 +18,58 @@ void Tile::Reset() {
     // Removed tiles were hidden; a new level shows every one of them again.
     GetGameObject().SetActive(true);
     isMoving = false;
+}
+
+float Tile::UprightScale() const {
+    if (!myRender || !myRender->sprite.IsValid()) return 1.0f;
+    const platform::Vector2 size = myRender->sprite.WorldSize();
+    return size.y > size.x ? size.x / size.y : 1.0f;
+}
+
+platform::Vector2 Tile::CardMiddle() const {
+    if (!myRender || !myRender->sprite.IsValid()) return {};
+    const platform::Sprite& card = myRender->sprite;
+    const platform::Vector2 size = card.WorldSize();
+    return {(0.5f - card.pivot.x) * size.x, (0.5f - card.pivot.y) * size.y};
+}
+
+void Tile::ShowUpright(bool portrait) {
+    platform::HitBox* box = GetGameObject().GetComponent<platform::HitBox>();
+    if (!restKnown) {
+        if (box) {
+            restFace = box->size;
+            restFaceCentre = box->center;
+        }
+        if (render) restPicture = render->GetTransform().localPosition;
+        restKnown = true;
+    }
+    const float scale = portrait ? UprightScale() : 1.0f;
+    // A quarter turn, (x, y) to (-y, x), at the card's drawn size.
+    const auto turned = [portrait, scale](platform::Vector2 v) {
+        return portrait ? platform::Vector2{-v.y * scale, v.x * scale} : v;
+    };
+    const platform::Vector2 middle = turned(CardMiddle());
+    const platform::Vector2 shift = portrait ? platform::Vector2{-middle.x, -middle.y} : platform::Vector2{};
+    const platform::Vector3 turn{0.0f, 0.0f, portrait ? 90.0f : 0.0f};
+    const platform::Vector3 size{scale, scale, 1.0f};
+    // The tile object itself never turns: its cell, its slide and its hit
+    // test stay in board terms. Only what it draws turns.
+    if (myRender && &myRender->GetTransform() != &GetTransform()) {
+        platform::Transform& card = myRender->GetTransform();
+        card.localEulerAngles = turn;
+        card.localScale = size;
+        card.localPosition = platform::Vector3(shift, 0.0f);
+    }
+    if (render) {
+        platform::Transform& picture = render->GetTransform();
+        picture.localEulerAngles = turn;
+        picture.localScale = size;
+        picture.localPosition = platform::Vector3(turned(restPicture.XY()) + shift, restPicture.z);
+    }
+    if (box) {
+        box->size = portrait ? platform::Vector2{restFace.y * scale, restFace.x * scale} : restFace;
+        box->center = turned(restFaceCentre) + shift;
+    }
 }
 
 void Tile::SetLayer(int layer) {

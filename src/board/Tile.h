@@ -11,6 +11,7 @@
 #include "platform/routine/RoutineHandle.h"
 #include "platform/render/Sprite.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace pawpath::platform {
 class SpriteRenderer;
@@ -41,6 +42,20 @@ public:
     // cell of the old layout after the new one has placed it.
     void Reset();
 
+    // In portrait the card and its picture turn a quarter with the camera,
+    // so both stand upright on screen with the card's base edge at the
+    // bottom, drawn UprightScale() times their size; the pressable face
+    // turns and shrinks with them. Landscape puts all back.
+    void ShowUpright(bool portrait);
+    // A card taller than wide, stood up, must fit the footprint it had lying
+    // turned: its height shrinks to its width, so no row of the board grows
+    // past the screen's edge or onto its neighbours.
+    float UprightScale() const;
+    // Where the card's middle lies from the point it stands on (its face's
+    // centre), in the card's own local units, y up. Stood up, the card is
+    // placed by its middle, so it takes the same room above and below its cell.
+    platform::Vector2 CardMiddle() const;
+
     void SetLayer(int layer);
     void SetSprite(const platform::Sprite& mySprite);
 
@@ -67,6 +82,12 @@ public:
 
 private:
     platform::Routine StartMoveing(platform::Vector2 to);
+
+    // The landscape placement of the parts that turn, known from the first turn.
+    platform::Vector2 restFace;
+    platform::Vector2 restFaceCentre;
+    platform::Vector3 restPicture;
+    bool restKnown = false;
 };
 
 }  // namespace pawpath

@@ -16,8 +16,11 @@ platform::GameObject& TilePrefab::Make(platform::Scene& scene, platform::GameObj
     tile.waiterTimeToMove = waiterTimeToMove;
 
     // The card's renderer is made before the picture's: on equal sorting
-    // orders that puts the picture on top of its own card.
-    tile.myRender = &object.AddComponent<platform::SpriteRenderer>();
+    // orders that puts the picture on top of its own card. It stands on an
+    // object of its own so that it can turn for portrait while the tile,
+    // its cell and its hit box do not.
+    platform::GameObject& cardObject = scene.CreateObject("Card", &object);
+    tile.myRender = &cardObject.AddComponent<platform::SpriteRenderer>();
     tile.myRender->sprite = card;
 
     platform::GameObject& picture = scene.CreateObject("Picture", &object);

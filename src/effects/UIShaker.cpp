@@ -12,7 +12,25 @@ using platform::Routine;
 
 void UIShaker::OnEnable() {
     SetAngle(0.0f);
-    StartCoroutine(StartRotate());
+    if (swingOnEnable) StartCoroutine(StartRotate());
+}
+
+void UIShaker::ShakeOnce(float seconds, float angle, int swings) {
+    if (!IsActiveAndEnabled()) return;
+    shaking.Stop();
+    shaking = StartCoroutine(Shake(seconds, angle, swings));
+}
+
+Routine UIShaker::Shake(float seconds, float angle, int swings) {
+    for (int k = 0; k < swings; ++k) {
+        // Out, across and home as one swing of the endless kind, each a
+        // little smaller, so the shake settles rather than stops.
+        const float a = angle * static_cast<float>(swings - k) / static_cast<float>(swings);
+        co_await Turn(0.0f, -a, seconds * 0.25f);
+        co_await Turn(-a, a, seconds * 0.5f);
+        co_await Turn(a, 0.0f, seconds * 0.25f);
+    }
+    SetAngle(0.0f);
 }
 
 void UIShaker::Start() {
@@ -47,20 +65,17 @@ Routine UIShaker::StartRotate() {
         // A wait of 0 still lasts a frame, so a paused shaker looks again
         // every frame without spinning inside one.
         if (running) {
-            co_await Turn(0);
-            co_await Turn(1);
-            co_await Turn(2);
+            // Out to fromAngle in a quarter, across to toAngle in a half,
+            // home in a quarter; each part reads the fields as it begins.
+            co_await Turn(0.0f, fromAngle, duration * 0.25f);
+            co_await Turn(fromAngle, toAngle, duration * 0.5f);
+            co_await Turn(toAngle, 0.0f, duration * 0.25f);
         }
         co_await platform::WaitForSeconds{delay};
     }
 }
 
-Routine UIShaker::Turn(int part) {
-    // Out to fromAngle in a quarter, across to toAngle in a half, home in a quarter.
-    const float share = part == 1 ? 0.5f : 0.25f;
-    const float start = part == 0 ? 0.0f : part == 1 ? fromAngle : toAngle;
-    const float end = part == 0 ? fromAngle : part == 1 ? toAngle : 0.0f;
-    const float rotateTime = duration * share;
+Routine UIShaker::Turn(float start, float end, float rotateTime) {
     float timeCounter = 0.0f;
     while (timeCounter < rotateTime) {
         timeCounter += GetTime().deltaTime;

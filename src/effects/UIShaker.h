@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/routine/RoutineHandle.h"
 
 namespace pawpath {
 
@@ -13,6 +14,12 @@ public:
     float delay = 0.0f;      // seconds of rest between swings
     float fromAngle = 0.0f;  // degrees
     float toAngle = 0.0f;
+    // Off: the element rests until ShakeOnce, with no routine kept waiting,
+    // as a refused press needs on each of many tiles and buttons. Given at
+    // construction, since an object that is shown enables the shaker at once.
+    const bool swingOnEnable;
+
+    explicit UIShaker(bool swingOnEnable = true) : swingOnEnable(swingOnEnable) {}
 
     void OnEnable() override;
     void Start() override;
@@ -24,11 +31,17 @@ public:
     void Resume() { running = true; }
     // A quicker, sharper swing with no rest, from the next part of a swing on.
     void ShakeVibrate(float newDuration, float newFromAngle, float newToAngle);
+    // A short "no": `swings` swings of `seconds` each out to -angle and across
+    // to +angle, then rest at 0. A shake under way starts over; the endless
+    // swinging, if on, is left alone.
+    void ShakeOnce(float seconds, float angle, int swings);
+    bool IsShaking() const { return shaking.IsRunning(); }
 
 private:
     platform::Routine StartRotate();
-    // One part of a swing; reads the fields when it begins.
-    platform::Routine Turn(int part);
+    platform::Routine Shake(float seconds, float angle, int swings);
+    // One part of a swing, from one angle to another in that many seconds.
+    platform::Routine Turn(float start, float end, float rotateTime);
     void SetAngle(float degrees);
 
     float preDelayOrigin = 0.0f;
@@ -37,6 +50,7 @@ private:
     float fromAngleOrigin = 0.0f;
     float toAngleOrigin = 0.0f;
     bool running = true;
+    platform::RoutineHandle shaking;
 };
 
 }  // namespace pawpath

@@ -7,6 +7,7 @@
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "effects/BoomControl.h"
+#include "effects/UIShaker.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -24,6 +25,11 @@ namespace {
 
 // How long a removed pair stays on screen with its path before it goes.
 constexpr double kRemovalSeconds = 0.25;
+// A refused pair's tiles shake their "no": two quick swings, over in about
+// the time of the refusal sound.
+constexpr float kRefusalSwingSeconds = 0.16f;
+constexpr float kRefusalDegrees = 9.0f;
+constexpr int kRefusalSwings = 2;
 
 }  // namespace
 
@@ -157,8 +163,17 @@ platform::Routine GamePlaying::CollectTile() {
 
 void GamePlaying::CheckFail() {
     PlaySound(TypeAudio::SoundFalse);
+    // Seen as well as heard, so a player with the sound off knows too.
+    ShakeTile(*pos1);
+    ShakeTile(*pos2);
     TileAt(*pos1)->SetFree();
     if (faceCrt) faceCrt->HideSelect();
+}
+
+void GamePlaying::ShakeTile(const Vec2& v) const {
+    if (auto* shaker = TileAt(v)->GetGameObject().GetComponent<UIShaker>()) {
+        shaker->ShakeOnce(kRefusalSwingSeconds, kRefusalDegrees, kRefusalSwings);
+    }
 }
 
 void GamePlaying::CheckGameWin() {

@@ -102,6 +102,7 @@ public:
     // started (cells emptied, line, sounds), its second a quarter second later
     // (tiles hidden, pair counted).
     platform::Routine CollectTile();
+    // A refused pair: the refusal sound, both tiles shake, nothing stays selected.
     void CheckFail();
     // Counts a removed pair: the last one wins the level, any other is
     // followed by the test that a move is left.
@@ -190,6 +191,8 @@ private:
     // One shuffle of the live tiles' kinds and pictures, without the test.
     void ShuffleLiveTiles();
     bool HasLiveTile() const;
+    // The tile's shaker, when the scene gave it one, swings its "no".
+    void ShakeTile(const Vec2& v) const;
 
     int removalsUnderWay = 0;
     std::vector<Tile*> shuffleList;                         // scratch of a reshuffle

@@ -6,6 +6,7 @@
 #include "board/TilePrefab.h"
 #include "effects/BoomPrefab.h"
 #include "effects/TypeWater.h"
+#include "effects/UIShaker.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainCanvas.h"
 #include "flow/MainObjControl.h"
@@ -32,6 +33,7 @@
 #include "rules/TypeAction.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/interface/ExtrasInterface.h"
+#include "scene/interface/FeedbackInterface.h"
 #include "services/AdsController.h"
 #include "services/MainAudio.h"
 #include "flow/BackgroundMusic.h"
@@ -136,6 +138,7 @@ void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTu
     for (std::size_t k = 0; k < assets.clips.size(); ++k) {
         if (assets.clips[k]) game.audio->listInputAudio.push_back({static_cast<TypeAudio>(k), assets.clips[k]});
     }
+    if (assets.tickClip) game.audio->listInputAudio.push_back({TypeAudio::SoundTick, assets.tickClip});
     audioObject.SetActive(true);
     audioObject.AddComponent<BackgroundMusic>();
 }
@@ -159,7 +162,10 @@ void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuni
     game.board = &scene.CreateObject("Board");
     game.cubeCreater = &game.board->AddComponent<CuberCreater>();
     game.cubeCreater->tilePrefabs = [prefab](platform::Scene& s, GameObject* parent) -> GameObject& {
-        return prefab.Make(s, parent);
+        GameObject& tile = prefab.Make(s, parent);
+        // Still until a refused pair asks it to shake.
+        tile.AddComponent<UIShaker>(false);
+        return tile;
     };
     game.cubeCreater->disX = tuning.disX;
     game.cubeCreater->disY = tuning.disY;
@@ -191,6 +197,10 @@ void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTun
     game.boardCursor->marker = &MakeMarker(scene, markers, "cursor", Rescaled(assets.cursorMarker, factor),
                                            platform::Color::White(), tuning.selectMarkerSortingOrder + 1);
     game.boardCursor->marker->SetActive(false);
+    for (GameObject* ring : {game.faceCrt->find1, game.faceCrt->find2, game.faceCrt->select1, game.faceCrt->select2,
+                             game.boardCursor->marker}) {
+        game.cubeCreater->TurnAlong(*ring);
+    }
 
     GameObject& lineObject = scene.CreateObject("PathLine");
     game.lineCtr = &lineObject.AddComponent<LineControl>();
@@ -206,7 +216,7 @@ void MakeMarkersAndLine(GameScene& game, const GameAssets& assets, const GameTun
 // The screens and panels, the back key and keyboard play.
 void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& tuning) {
     platform::Scene& scene = *game.scene;
-    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.camera, *game.languageSetup);
+    const GameInterface ui = GameInterface::Build(scene, assets, tuning, *game.languageSetup);
     game.inGameScript = ui.inGameScript;
     game.winScript = ui.winScript;
     game.lostScript = ui.lostScript;
@@ -218,6 +228,7 @@ void MakeInterface(GameScene& game, const GameAssets& assets, const GameTuning& 
     game.relaxedMode = extras.relaxedMode;
     game.undoButton = extras.undoButton;
     game.statisticsPanel = extras.statisticsPanel;
+    FeedbackInterface::Build(game, assets);
     scene.CreateObject("ListenBackButton").AddComponent<ListenBackButton>();
     auto& keys = scene.CreateObject("KeyboardPlay").AddComponent<KeyboardPlay>();
     keys.focus = game.keyboardFocus;

@@ -16,6 +16,7 @@ enum class TypeAudio : std::int32_t {
     SoundLose = 7,
     SoundBG = 8,      // background loop; no game event starts it
     SoundStar = 9,    // no game event plays it
+    SoundTick = 10,   // each of the timer's last ten seconds, softly
 };
 
 }  // namespace pawpath

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 out="$("$PROGRAM" --help)" || fail "--help failed"
-for option in --help --version --headless --seconds --screenshot --size --data-dir --seed --level --log-cells; do
+for option in --help --version --headless --seconds --screenshot --size --data-dir --seed --level --log-cells --log-layout; do
     grep -q -- "$option" <<<"$out" || fail "--help does not mention $option"
 done
 

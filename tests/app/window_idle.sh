@@ -28,19 +28,22 @@ frames_with_gap() {
     sed -nE 's/.*run ended after ([0-9]+) frames \(([0-9]+) drawn.*/\1 \2/p' "$log"
 }
 
+# check_screen NAME ALLOWED ARGS...: ALLOWED is how many more frames the four
+# more seconds may take (the clock in play redraws its m:ss once a second).
 check_screen() {
-    local name="$1"
-    shift
+    local name="$1" allowed="$2"
+    shift 2
     local short long
     read -r s1 d1 <<<"$(frames_with_gap 1 "$@")"
     read -r s2 d2 <<<"$(frames_with_gap 5 "$@")"
     [ -n "${s1:-}" ] && [ -n "${s2:-}" ] || fail "$name: no end-of-run line"
     # The start's own frames differ a little with the machine's speed; four
     # more seconds awake would be some 240 frames more.
-    [ $((s2 - s1)) -le 6 ] || fail "$name: $s1 frames stepped with a 1 s gap, $s2 with a 5 s gap"
-    [ $((d2 - d1)) -le 6 ] || fail "$name: $d1 frames drawn with a 1 s gap, $d2 with a 5 s gap"
+    [ $((s2 - s1)) -le "$allowed" ] || fail "$name: $s1 frames stepped with a 1 s gap, $s2 with a 5 s gap"
+    [ $((d2 - d1)) -le "$allowed" ] || fail "$name: $d1 frames drawn with a 1 s gap, $d2 with a 5 s gap"
     echo "ok: $name: $s1/$d1 stepped/drawn with a 1 s gap, $s2/$d2 with a 5 s gap"
 }
 
-check_screen "level select"
-check_screen "play at rest" --level 3 --no-ads
+check_screen "level select" 6
+# Each second of the clock wakes the window for a step or two: 4 s, at most 3 each.
+check_screen "play at rest" 18 --level 3 --no-ads

@@ -128,6 +128,47 @@ TEST(OnClickCanvasButton, HiddenMidClickComesBackAtRestAndListening) {
     EXPECT_EQ(s.actions, 1);  // the first click was cut before it acted
 }
 
+TEST(UIShaker, AShakerAtRestKeepsNoRoutineAndShakesOnceWhenAsked) {
+    HeadlessHarness h;
+    // Shown already, as the tiles and buttons are: the shaker is enabled as it is added.
+    GameObject& o = h.scene.CreateObject("tile");
+    const std::size_t resting = h.scene.GetRoutines().RunningCount();
+    UIShaker& shaker = o.AddComponent<UIShaker>(false);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting);
+    o.SetActive(false);
+    o.SetActive(true);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting);
+    h.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(Angle(o), 0.0f);
+    EXPECT_FALSE(shaker.IsShaking());
+
+    shaker.ShakeOnce(0.2f, 10.0f, 2);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting + 1);
+    float high = 0.0f, low = 0.0f;
+    for (int i = 0; i < 6; ++i) {
+        h.StepFrame();
+        high = std::max(high, Angle(o));
+        low = std::min(low, Angle(o));
+    }
+    // Asked again mid-way: one shake, started over, not two at once.
+    shaker.ShakeOnce(0.2f, 10.0f, 2);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting + 1);
+    for (int i = 0; i < 30; ++i) {
+        h.StepFrame();
+        high = std::max(high, Angle(o));
+        low = std::min(low, Angle(o));
+    }
+    EXPECT_FLOAT_EQ(low, -10.0f);
+    EXPECT_FLOAT_EQ(high, 10.0f);
+    EXPECT_FALSE(shaker.IsShaking());
+    EXPECT_FLOAT_EQ(Angle(o), 0.0f);
+    EXPECT_EQ(h.scene.GetRoutines().RunningCount(), resting);
+    // A hidden element has nothing to show: it does not start.
+    o.SetActive(false);
+    shaker.ShakeOnce(0.2f, 10.0f, 2);
+    EXPECT_FALSE(shaker.IsShaking());
+}
+
 TEST(UIShaker, SwingsOutAcrossAndHomeThenRests) {
     HeadlessHarness h;
     GameObject& o = h.scene.CreateObject("badge");

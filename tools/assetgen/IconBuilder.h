@@ -14,7 +14,7 @@ class IconBuilder {
 public:
     // The sizes of the freedesktop icon theme's usual folders; the install
     // rules list the same files.
-    static constexpr std::array<int, 3> kSizes{48, 128, 256};
+    static constexpr std::array<int, 5> kSizes{48, 128, 192, 256, 512};  // 192 and 512: a web app's home-screen icons
 
     explicit IconBuilder(const Palette& palette) : palette(palette) {}
 

@@ -325,14 +325,14 @@ FloatImage InterfaceArtBuilder::TimerFrame() const {
     return image;
 }
 
-FloatImage InterfaceArtBuilder::TimerFill() const {
+FloatImage InterfaceArtBuilder::TimerFill(const std::string& colour) const {
     // Exactly the trough's size: placed at the frame's "fillInset" it fills it.
     const float s = static_cast<float>(scale);
     FloatImage image(462 * scale, 24 * scale);
     Painter painter(image);
     const Area all = painter.Whole();
     auto bar = Scaled(s, [](Vector2 p) { return Shapes::RoundedRect(p, 1.0f, 1.0f, 461.0f, 23.0f, 11.0f); });
-    const Color base = palette["timer_fill"];
+    const Color base = palette[colour];
     const Color light = Gradient::Shade(base, 0.35f), dark = Gradient::Shade(base, -0.25f);
     painter.Fill(all, bar, [&](Vector2 p, float) {
         const float t = (p.y / s - 1.0f) / 22.0f;
@@ -373,7 +373,7 @@ FloatImage InterfaceArtBuilder::Draw(const std::string& name) const {
     if (name == "hint_marker") return Marker("hint_marker", true);
     if (name == "cursor_marker") return Marker("cursor_marker", false);
     if (name == "timer_frame") return TimerFrame();
-    if (name == "timer_fill") return TimerFill();
+    if (name == "timer_fill" || name == "timer_fill_warn") return TimerFill(name);
     if (name == "button_disabled") return WideButton(ButtonColour("", Look::Disabled), Look::Disabled);
     if (name == "round_disabled") return RoundButton(ButtonColour("", Look::Disabled), Look::Disabled);
     if (name == "level_locked") return LevelButton(palette["level_locked"], Look::Normal, true);

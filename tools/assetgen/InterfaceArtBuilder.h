@@ -40,7 +40,9 @@ private:
     FloatImage Star(bool earned) const;
     FloatImage Marker(const std::string& colour, bool sparkles) const;
     FloatImage TimerFrame() const;
-    FloatImage TimerFill() const;
+    // The timer's fill in the palette's colour of that name: the running
+    // time, or its last seconds.
+    FloatImage TimerFill(const std::string& colour) const;
     FloatImage Plate() const;
 
     const Palette& palette;

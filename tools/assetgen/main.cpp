@@ -74,13 +74,19 @@ int main(int argc, char** argv) {
         // Every output is independent of the others once the emoji are in
         // memory, so they are drawn side by side to keep the build step short.
         std::vector<std::pair<std::string, std::function<void()>>> jobs;
-        // Scale 2 is for high-density screens, where the window's pixels are
-        // twice its logical size.
-        for (int scale : {1, 2}) {
+        // The game draws a sheet's denser copy once a picture is shown at
+        // more than half a step past its pixels. Cards reach about 2.9 times
+        // their scale-1 size on a 3840x2160 screen, so the tiles come at 3x
+        // as well (the emoji font's one strike, 136 x 128, is then used at
+        // about its own size: 1.4 MB more). The interface stops at 2x: at
+        // 4K it is drawn 1.5 times its 2x pixels, and a 3x sheet would cost
+        // 1.1 MB more on disk and 40 MB more once drawn.
+        for (int scale : {1, 2, 3}) {
             const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
             jobs.emplace_back("tiles" + suffix, [&, scale, suffix] {
                 TileSheetBuilder(palette, scale).Write(animals, pictures, options.out, "tiles" + suffix);
             });
+            if (scale > 2) continue;
             jobs.emplace_back("ui" + suffix, [&, scale, suffix] { InterfaceArtBuilder(palette, scale).Write(options.out, "ui" + suffix); });
         }
         for (const auto& [name, w, h] : {std::tuple{"backdrop", 1280, 720}, std::tuple{"backdrop_portrait", 720, 1280}}) {

@@ -25,7 +25,7 @@ std::optional<std::vector<platform::Vector4>> ToolSplitSprite::ReadRects(const s
             error = "rectangle " + std::to_string(i) + " is not four numbers [x, y, side, unused]";
             return std::nullopt;
         }
-        rects.emplace_back(entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>(), entry[3].get<float>());
+        rects.push_back({entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>(), entry[3].get<float>()});
     }
     return rects;
 }

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "flow/screens/StatisticsPanel.h"
 #include "flow/MainState.h"
 #include "flow/screens/PauseScript.h"
+#include "flow/screens/RelaxedMode.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/WinScript.h"
 #include "flow/screens/LostScript.h"
@@ -161,13 +163,13 @@ bool Save(Offscreen& out, Scene& scene, const std::string& path) {
     return true;
 }
 
-int WriteScreens(const std::string& folder) {
+int WriteScreens(const std::string& folder, int width, int height) {
     bool ok = true;
     for (const std::string language : {"en", "vi"}) {
         const std::string stem = folder + "/" + language + "_";
         {
-            Offscreen out;
-            Game g(language);
+            Offscreen out(width, height);
+            Game g(language, width, height);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select.png");
             g.game.keyboardFocus->Next();
@@ -217,7 +219,24 @@ int WriteScreens(const std::string& folder) {
             ok &= Save(out, g.h.scene, stem + "lose.png");
         }
         {
-            Game g(language);
+            // The timer's last seconds, and relaxed play: its switch on and
+            // the hint badge with no limit.
+            Offscreen out(width, height);
+            Game g(language, width, height);
+            g.game.selectLevelScript->timeLimitOverride = 14.0f;
+            g.game.StartLevel(12);
+            g.h.StepSeconds(7.0);
+            ok &= Save(out, g.h.scene, stem + "hud_last_seconds.png");
+            g.game.mainCanvas->Reset(false, false);
+            g.game.relaxedMode->Toggle();
+            g.h.StepFrames(3);
+            ok &= Save(out, g.h.scene, stem + "select_relaxed.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(2.0);
+            ok &= Save(out, g.h.scene, stem + "hud_relaxed.png");
+        }
+        {
+            Game g(language, width, height);
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);
             g.game.inGameScript->RotationGame();
@@ -231,6 +250,14 @@ int WriteScreens(const std::string& folder) {
             g.game.mainCanvas->Reset(false, false);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select_portrait.png");
+            g.game.StartLevel(12);
+            g.h.StepSeconds(1.0);
+            g.game.lostScript->GameOver();
+            g.h.StepSeconds(0.7);
+            ok &= Save(out, g.h.scene, stem + "lose_ad_portrait.png");
+            g.h.PressBack();
+            g.h.StepSeconds(0.5);
+            ok &= Save(out, g.h.scene, stem + "lose_portrait.png");
         }
     }
     return ok ? 0 : 1;
@@ -239,8 +266,13 @@ int WriteScreens(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --screens DIR [--size WxH]: the pictures at that window size (1280x720 without it).
+    int width = 1280, height = 720;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--screens") == 0) return WriteScreens(argv[i + 1]);
+        if (std::strcmp(argv[i], "--size") == 0 && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) return 2;
+    }
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screens") == 0) return WriteScreens(argv[i + 1], width, height);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

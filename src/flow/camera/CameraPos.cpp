@@ -141,17 +141,23 @@ void CameraPos::FixScreen() {
     camPsize = camLSize * static_cast<float>(landscape.width) / static_cast<float>(landscape.height);
     portraitMoves = f > 1.67f;
 
-    KeepBoardInView(landScapeRotation, BelowHud(landscape, hudHeightLandscape), camLPos, camLSize);
+    KeepBoardInView(landScapeRotation, BelowHud(landscape, true), camLPos, camLSize);
     Vector3 portraitPosition = portraitMoves ? camPPos : camLPos;
     const Vector3 before = portraitPosition;
-    KeepBoardInView(portraitRotation, BelowHud(portrait, hudHeightPortrait), portraitPosition, camPsize);
+    KeepBoardInView(portraitRotation, BelowHud(portrait, false), portraitPosition, camPsize);
     if (!(portraitPosition == before)) {
         camPPos = portraitPosition;
         portraitMoves = true;
     }
 }
 
-CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, float hudHeight) const {
+CameraPos::ScreenShape CameraPos::BelowHud(ScreenShape shape, bool landscapeHud) const {
+    if (boardArea) {
+        const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        shape.safeArea = boardArea(size, shape.safeArea, landscapeHud);
+        return shape;
+    }
+    const float hudHeight = landscapeHud ? hudHeightLandscape : hudHeightPortrait;
     if (!hudCanvas || hudHeight <= 0.0f) return shape;
     // The HUD hangs from the screen's top edge, not from the safe area's.
     const platform::Vector2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
@@ -231,6 +237,9 @@ void CameraPos::TurnTo(bool landscape) {
     }
     awaitingTurn = true;
     turnDeadline = GetTime().unscaledTime + kTurnPatienceSeconds;
+    // A screen that turned before the game did (a phone's browser) already
+    // has the new shape, and no change of size will come: fit it next frame.
+    if (IsScreenPortrait() != landscape) fittedWidth = fittedHeight = 0;
     RotationPhone(landscape);
     if (MainObjControl* holder = MainObjControl::Instant(); holder && holder->cubeCreater) {
         holder->cubeCreater->RotatePhone(landscape);

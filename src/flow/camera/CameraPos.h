@@ -39,6 +39,10 @@ public:
     const platform::Canvas* hudCanvas = nullptr;
     float hudHeightLandscape = 0.0f;
     float hudHeightPortrait = 0.0f;
+    // When set, it says which part of a screen of a given size and safe area
+    // the board may cover, below the HUD in its landscape or portrait layout
+    // and above the banner; it replaces the two bands above.
+    std::function<platform::PixelRect(platform::Vector2 screen, platform::PixelRect safe, bool landscapeHud)> boardArea;
 
     // Heard after every fit, so that what is placed against the view (the
     // backdrop, the timer bar) follows a resize or a turn.
@@ -86,9 +90,9 @@ private:
     platform::Routine StartFixScreenPortrait();
     platform::Routine StartChangeRotationDelay(float delayTime);
     ScreenShape ReadScreen() const;
-    // `shape` with its safe area cut to the part below a HUD band of
-    // `hudHeight` interface units.
-    ScreenShape BelowHud(ScreenShape shape, float hudHeight) const;
+    // `shape` with its safe area cut to the part the board may use with the
+    // HUD in its landscape or its portrait layout.
+    ScreenShape BelowHud(ScreenShape shape, bool landscapeHud) const;
     // The fit, then the placement in use again, then the listeners.
     void Refit();
     void Log(const std::string& line) const;

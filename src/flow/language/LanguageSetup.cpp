@@ -39,6 +39,9 @@ LanguageSetup& LanguageSetup::Create(platform::Scene& scene, std::string_view fo
 void LanguageSetup::Awake() {
     vietnamese = ChooseVietnamese();
     if (vietnamese) Apply();
+    if (platform::ApplicationService* app = GetScene().services.application) {
+        app->Log(vietnamese ? "language: Vietnamese" : "language: English");
+    }
 }
 
 void LanguageSetup::Apply() {

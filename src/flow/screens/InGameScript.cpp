@@ -13,6 +13,7 @@
 #include "flow/screens/PauseScript.h"
 #include "flow/screens/RelaxedMode.h"
 #include "flow/screens/SelectLevelScript.h"
+#include "flow/widgets/RefusedPress.h"
 #include "flow/widgets/SoundSwitch.h"
 #include "flow/screens/WinScript.h"
 #include "flow/timer/bar.h"
@@ -125,10 +126,26 @@ void InGameScript::ShowFindCount() {
     for (platform::Text* count : {findText1, findText2}) {
         if (count) count->text = shown;
     }
+    FitCountBadges(relaxed);
     // Dimmed at 0: still there, so the player sees the hints are spent.
     for (platform::GameObject* button : {findButton1, findButton2}) {
         if (auto* b = button ? button->GetComponent<platform::Button>() : nullptr) b->interactable = relaxed || findInt > 0;
         if (auto* looks = button ? button->GetComponent<ButtonLooks>() : nullptr) looks->Refresh();
+    }
+}
+
+void InGameScript::FitCountBadges(bool infinite) {
+    if (infinite == badgesShowInfinite) return;
+    badgesShowInfinite = infinite;
+    // The sign of no limit is wider than a digit and reads small at a
+    // digit's size: its badge grows round it, and shrinks back for digits.
+    const float widen = infinite ? kInfiniteBadgeWiden : -kInfiniteBadgeWiden;
+    const int grow = infinite ? kInfiniteFontGrow : -kInfiniteFontGrow;
+    for (platform::Text* count : {findText1, findText2}) {
+        if (!count) continue;
+        count->fontSize += grow;
+        platform::GameObject* badge = count->GetGameObject().GetParent();
+        if (auto* rect = badge ? badge->GetComponent<platform::RectTransform>() : nullptr) rect->sizeDelta.x += widen;
     }
 }
 
@@ -142,11 +159,16 @@ bool InGameScript::SpendHint() {
 
 void InGameScript::Find() {
     if (!InPlay()) return;
-    if (!RelaxedMode::IsOn() && findInt < 1) return;
     const MainObjControl* holder = MainObjControl::Instant();
-    if (!holder || !holder->typeAction || !holder->typeAction->IsAllTileStop()) return;
     // Spent only when the rules object shows a pair the player does not see yet.
-    if (!holder->typeAction->Find()) return;
+    const bool shown = (RelaxedMode::IsOn() || findInt >= 1) && holder && holder->typeAction &&
+                       holder->typeAction->IsAllTileStop() && holder->typeAction->Find();
+    if (!shown) {
+        // Still silent, but seen: the button shakes its "no".
+        RefusedPress::Shake(findButton1);
+        RefusedPress::Shake(findButton2);
+        return;
+    }
     SpendHint();
     Statistics::CountHint();
 }
@@ -157,15 +179,18 @@ void InGameScript::Pause() {
 }
 
 void InGameScript::RotationGame() {
+    TurnGame(CameraPos::IsScreenPortrait(GetScene()));
+    PlayClick();
+}
+
+void InGameScript::TurnGame(bool toLandscape) {
     MainObjControl* holder = MainObjControl::Instant();
     CameraPos* camera = holder ? holder->camScript : nullptr;
-    const bool toLandscape = CameraPos::IsScreenPortrait(GetScene());
     Show(landscapePanel, toLandscape);
     Show(portraitPanel, !toLandscape);
     if (camera) camera->TurnTo(toLandscape);
     if (glg) glg->spacing.x = toLandscape ? 62.5f : 50.0f;
     if (auto* app = GetScene().services.application) app->Log("RotationGame");
-    PlayClick();
 }
 
 void InGameScript::New() {

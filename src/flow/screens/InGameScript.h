@@ -78,6 +78,9 @@ public:
     // and the camera turned, the tile pictures turned with them, and the
     // ads rebuilt for the new shape half a second later.
     void RotationGame();
+    // The same turn to the placement asked for, without the button's click:
+    // a screen that turned by itself (a phone in a browser).
+    void TurnGame(bool toLandscape);
 
     void New();
     void Cancel();
@@ -104,6 +107,13 @@ private:
     // Pause, the hint, new game and exit act only on a level in play with
     // no panel over it.
     static bool InPlay();
+
+    // The count's badge for the sign of no limit: this much wider, its
+    // glyph this much larger than for a digit.
+    static constexpr float kInfiniteBadgeWiden = 12.0f;
+    static constexpr int kInfiniteFontGrow = 6;
+    void FitCountBadges(bool infinite);
+    bool badgesShowInfinite = false;
 
     int findInt = 2;
     double lastRateOpen = -1.0e9;

@@ -76,7 +76,10 @@ bool PauseScript::WaveRunning() {
     return holder && holder->typeWater && holder->typeWater->IsRunning();
 }
 
-void PauseScript::SetActive(bool isActive) { GetGameObject().SetActive(isActive); }
+void PauseScript::SetActive(bool isActive) {
+    GetGameObject().SetActive(isActive);
+    if (boardCover) boardCover->SetActive(isActive);
+}
 
 bool PauseScript::IsShown() const { return GetGameObject().IsActiveSelf(); }
 

@@ -15,6 +15,9 @@ class PauseScript : public platform::Component {
 public:
     platform::GameObject* disbleIngameButton1 = nullptr;
     platform::GameObject* disbleIngameButton2 = nullptr;
+    // Hides the board while the panel is up: with the clock stopped, a
+    // board left to read would be free time to plan. Optional.
+    platform::GameObject* boardCover = nullptr;
 
     void PauseGame();
     void UnPause();

@@ -4,6 +4,7 @@
 #include "flow/MainCanvas.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "persistence/Settings.h"
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/system/PreferenceStore.h"
 #include "platform/ui/Image.h"
@@ -32,6 +33,11 @@ void RelaxedMode::Toggle() {
 void RelaxedMode::ShowState() {
     const bool on = IsOn();
     if (label) label->text = language ? language->Word(on ? "relaxed.on" : "relaxed.off") : (on ? "Relaxed: on" : "Relaxed: off");
+    if (onMark) onMark->SetActive(on);
+    if (looks) {
+        looks->Use(on ? onLooks : offLooks);
+        return;
+    }
     if (face) face->color = on ? platform::Color::White() : platform::Color{0.6f, 0.6f, 0.65f, 1.0f};
 }
 

@@ -4,9 +4,11 @@
 // and the levels it opens are the same "maxlevel" as the timed game's.
 #pragma once
 
+#include "effects/ButtonLooks.h"
 #include "platform/Component.h"
 
 namespace pawpath::platform {
+class GameObject;
 class Image;
 class Text;
 }  // namespace pawpath::platform
@@ -20,7 +22,13 @@ public:
     static constexpr const char* kKey = "relaxed";
 
     platform::Text* label = nullptr;    // the switch's words, naming its state
-    platform::Image* face = nullptr;    // tinted while on
+    platform::Image* face = nullptr;    // tinted while on, unless it has looks
+    // The switch's pictures for each state, so its look says on or off
+    // before its words do; without them the face is tinted.
+    ButtonLooks* looks = nullptr;
+    ButtonLooks::Set onLooks;
+    ButtonLooks::Set offLooks;
+    platform::GameObject* onMark = nullptr;  // shown only while on (a tick)
     LanguageSetup* language = nullptr;
 
     // The stored choice; off with no store or a value other than 1.

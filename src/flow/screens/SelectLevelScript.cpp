@@ -44,13 +44,24 @@ void SelectLevelScript::Preload() {
     listUnit = addScript->listUnit;
 }
 
+int SelectLevelScript::ColumnsFor(platform::Vector2 screen) const {
+    // As many whole cells as the view is wide, up to the count for the shape:
+    // a column cut at the screen's edge is a level the player cannot reach.
+    const int most = screen.x >= screen.y ? columns : portraitColumns;
+    if (!scroll || cellWidth <= 0.0f) return most;
+    const float view = platform::RectTransform::FrameOf(scroll->GetGameObject(), screen).rect.width;
+    return std::clamp(static_cast<int>((view - 2.0f * kTableEdge) / cellWidth), 1, std::max(most, 1));
+}
+
 void SelectLevelScript::LayOut() {
     // Nothing to place before the table is built; the build lays it out.
     if (!rec || listUnit.empty()) return;
     const platform::Vector2 screen = platform::GetScreenSize(GetScene());
-    if (screen == laidOutFor) return;
+    const int perRow = ColumnsFor(screen);
+    if (screen == laidOutFor && perRow == laidOutColumns && cellWidth == laidOutCell) return;
     laidOutFor = screen;
-    const int perRow = screen.x >= screen.y ? columns : portraitColumns;
+    laidOutColumns = perRow;
+    const platform::Vector2 button{cellWidth - 10.0f, cellHeight - 6.0f};
     const int rows = (static_cast<int>(listUnit.size()) + perRow - 1) / perRow;
     rec->sizeDelta = {static_cast<float>(perRow) * cellWidth, static_cast<float>(rows) * cellHeight};
     for (std::size_t k = 0; k < listUnit.size(); ++k) {
@@ -59,7 +70,20 @@ void SelectLevelScript::LayOut() {
         const int row = static_cast<int>(k) / perRow;
         rect->anchoredPosition = {(static_cast<float>(column) + 0.5f) * cellWidth,
                                   -(static_cast<float>(row) + 0.5f) * cellHeight};
+        const platform::Vector2 old = rect->sizeDelta;
+        if (old.x != button.x || old.y != button.y) {
+            // A bigger cell for a finger on a small screen: the number keeps its place on the face.
+            rect->sizeDelta = button;
+            if (auto* number = listUnit[k]->numberText) {
+                auto* at = number->GetGameObject().GetComponent<platform::RectTransform>();
+                if (old.x > 0.0f && old.y > 0.0f) {
+                    at->anchoredPosition = {at->anchoredPosition.x * button.x / old.x,
+                                            at->anchoredPosition.y * button.y / old.y};
+                }
+            }
+        }
     }
+    laidOutCell = cellWidth;
     if (scroll) scroll->ClampContent();
 }
 
@@ -68,7 +92,7 @@ void SelectLevelScript::Update() { LayOut(); }
 void SelectLevelScript::ScrollToLevel(int index) {
     if (!rec || !scroll || index < 1 || listUnit.empty()) return;
     const platform::Vector2 screen = platform::GetScreenSize(GetScene());
-    const int perRow = screen.x >= screen.y ? columns : portraitColumns;
+    const int perRow = ColumnsFor(screen);
     const float view = platform::RectTransform::FrameOf(scroll->GetGameObject(), screen).rect.height;
     const int row = (std::min(index, static_cast<int>(listUnit.size())) - 1) / perRow;
     rec->anchoredPosition.y = (static_cast<float>(row) + 0.5f) * cellHeight - view * 0.5f;

@@ -29,8 +29,9 @@ public:
     std::vector<ItemUnit*> listUnit;
     platform::ScrollArea* scroll = nullptr;
 
-    int columns = 12;          // on a wide screen; a tall one takes portraitColumns
+    int columns = 12;          // at most, on a wide screen; a tall one takes portraitColumns
     int portraitColumns = 7;
+    static constexpr float kTableEdge = 4.0f;  // interface units kept clear at each side of the view
     float cellWidth = 96.0f;   // interface units
     float cellHeight = 96.0f;
     // Above 0, every level lasts this many seconds: a way to try the end of
@@ -64,12 +65,16 @@ public:
     // Places the buttons in rows for the screen's current shape; only when
     // that shape changed, so a frame at rest costs nothing here.
     void LayOut();
+    // The columns of whole cells that fit the table's view on `screen`.
+    int ColumnsFor(platform::Vector2 screen) const;
 
 private:
     // The lock of every button from "maxlevel".
     void ResetContentTable();
 
     platform::Vector2 laidOutFor;
+    int laidOutColumns = 0;
+    float laidOutCell = 0.0f;
 };
 
 }  // namespace pawpath

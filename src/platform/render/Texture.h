@@ -62,6 +62,13 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     WrapMode wrapMode = WrapMode::Clamp;
 
+    // The same picture drawn with `denserScale` times the pixels, every
+    // rectangle of this one scaled alike: a renderer draws from it instead
+    // once a piece is shown large enough that these pixels would be
+    // stretched soft. It may have a denser copy of its own.
+    std::shared_ptr<Texture> denser;
+    float denserScale = 1.0f;
+
 private:
     Texture(std::vector<std::uint8_t> png, int width, int height);
 

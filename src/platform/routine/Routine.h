@@ -3,7 +3,7 @@
 // `co_await` of a child routine. Destroying a suspended routine stops it.
 #pragma once
 
-#include <coroutine>
+#include "platform/routine/Coroutine.h"
 #include <exception>
 #include <utility>
 

@@ -149,6 +149,32 @@ bool FindUprightRect(const std::vector<SDL_Vertex>& v, const std::vector<int>& t
     return std::fabs(area - whole) <= whole * 1e-4f;
 }
 
+// The copy of `texture` a piece should be drawn from when it is shown at
+// `scale` screen pixels per pixel of `texture`: a denser copy once the piece
+// is drawn more than half a step past the pixels of the one in hand (2x
+// above 1.5 times, 3x above 2.5 times). `factor` is how many of the chosen
+// copy's pixels make one of the first.
+const Texture& Sharpest(const Texture& texture, float scale, float& factor) {
+    const Texture* chosen = &texture;
+    factor = 1.0f;
+    while (chosen->denser && chosen->denserScale > 1.0f && scale > factor + 0.5f) {
+        factor *= chosen->denserScale;
+        chosen = chosen->denser.get();
+    }
+    return *chosen;
+}
+
+// Screen pixels per source pixel of a piece, along its less stretched side:
+// a stretched edge of a sliced picture is as dense as its corners.
+float DrawnScale(const ScreenQuad& quad, const PixelRect& source) {
+    if (source.width <= 0.0f || source.height <= 0.0f) return 1.0f;
+    return std::min(quad.size.x / source.width, quad.size.y / source.height);
+}
+
+PixelRect Scaled(const PixelRect& r, float factor) {
+    return {r.x * factor, r.y * factor, r.width * factor, r.height * factor};
+}
+
 constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped rather than in a million pieces
 
 }  // namespace
@@ -267,9 +293,11 @@ void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
 
 void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
     if (item.texture == nullptr) return;
+    float factor = 1.0f;
+    const Texture& picture = Sharpest(*item.texture, DrawnScale(item.quad, item.source), factor);
     bool opaque = false;
-    SDL_Texture* texture = textures.Get(renderer, generation, *item.texture, &opaque);
-    CopyQuad(texture, opaque, item.source, item.quad, item.color);
+    SDL_Texture* texture = textures.Get(renderer, generation, picture, &opaque);
+    CopyQuad(texture, opaque, Scaled(item.source, factor), item.quad, item.color);
 }
 
 std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t first) {
@@ -286,7 +314,13 @@ std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t fi
         for (int k = 0; k < 4; ++k) vertices.push_back(MakeVertex(item.quad.corners[k], c, item.uv[k]));
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    SDL_Texture* texture = shared != nullptr ? textures.Get(renderer, generation, *shared) : nullptr;
+    // A denser copy has the same layout, so the same texture coordinates;
+    // the run's first sprite tells how large its pictures are drawn.
+    float factor = 1.0f;
+    const SpriteItem& firstItem = list.Sprites()[commands[first].index];
+    const Texture* picture = shared != nullptr ? &Sharpest(*shared, DrawnScale(firstItem.quad, firstItem.source), factor)
+                                               : nullptr;
+    SDL_Texture* texture = picture != nullptr ? textures.Get(renderer, generation, *picture) : nullptr;
     if (texture != nullptr) {
         // Each sprite's tint rides on its corners; the texture's own must not add to it.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -304,9 +338,11 @@ void SdlFrameRenderer::DrawImage(const ImageItem& item) {
         FillQuad(item.quad, ToSdl(item.color));
         return;
     }
+    float factor = 1.0f;
+    const Texture& picture = Sharpest(*item.texture, DrawnScale(item.quad, item.source), factor);
     bool opaque = false;
-    SDL_Texture* texture = textures.Get(renderer, generation, *item.texture, &opaque);
-    CopyQuad(texture, opaque, item.source, item.quad, item.color);
+    SDL_Texture* texture = textures.Get(renderer, generation, picture, &opaque);
+    CopyQuad(texture, opaque, Scaled(item.source, factor), item.quad, item.color);
 }
 
 void SdlFrameRenderer::DrawLine(const DrawList& list, const LineItem& item) {

@@ -22,6 +22,12 @@
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "platform/sdl/SdlScreenService.h"
 #include "platform/sdl/StopSignal.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/WebMainLoop.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPreferenceStore.h"
+#include "platform/web/WebScreenService.h"
+#endif
 
 namespace pawpath::platform {
 
@@ -58,7 +64,7 @@ struct SdlPlatform::State {
     std::unique_ptr<SdlDisplay> display;
     std::unique_ptr<SdlScreenService> screen;
     std::unique_ptr<SdlAudioService> audio;
-    std::unique_ptr<FilePreferenceStore> preferences;
+    std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<SdlFrameRenderer> renderer;
     std::unique_ptr<SdlEventPump> pump;
     DrawList drawList;
@@ -66,6 +72,13 @@ struct SdlPlatform::State {
     FramePacer pacer;
     std::uint64_t framesDrawn = 0;
     bool closedByPlayer = false;
+    // The run in progress.
+    std::optional<double> runSeconds;
+    bool firstFrame = true;
+    bool slept = false;
+    std::uint64_t frames = 0;
+    std::uint64_t skipped = 0;
+    std::function<void()> onLeave;
 
     ~State() {
         // Everything that holds SDL objects goes before SDL itself.
@@ -138,6 +151,105 @@ struct SdlPlatform::State {
         ++framesDrawn;
         return true;
     }
+
+    // One turn of the loop: events, the scene's frame, drawing, pacing.
+    // False when the run is over.
+    bool RunFrame(Scene& scene) {
+        const bool headless = display->IsOffscreen();
+        const int fps = scene.time.targetFrameRate > 0 ? scene.time.targetFrameRate : 60;
+        const double period = 1.0 / fps;
+        double dt = 0.0;
+        if (headless) {
+            // Automation wants the same run every time at any machine speed:
+            // one fixed step a frame, and no waiting.
+            dt = firstFrame ? 0.0 : period;
+        } else {
+            dt = pacer.BeginFrame();
+            if (slept) {
+                // The frames slept through pass on the clock as frames in
+                // which nothing happened, so waits end where they would have;
+                // they came before whatever event ended the sleep.
+                const int whole = static_cast<int>(dt / period);
+                const int passed = scene.SkipIdleFrames(whole - 1, period);
+                skipped += static_cast<std::uint64_t>(passed);
+                dt -= passed * period;
+                slept = false;
+            }
+            const SdlEventPump::Result events = pump->Pump(scene);
+            if (events.quit) {
+                closedByPlayer = true;
+                application->Log("window closed");
+                return false;
+            }
+            // Uncovered or resized: what the window showed is gone.
+            if (events.exposed) shown.Invalidate();
+        }
+        if (const int signal = StopSignal::Received()) {
+            application->Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
+            return false;
+        }
+        if (screen->Refresh()) shown.Invalidate();
+        scene.Step(dt);
+        ++frames;
+        // A turn asked for in this frame is carried out before it is drawn:
+        // the camera already stands in the new placement, and a frame of it
+        // drawn into the old shape would show the board sideways.
+        if (screen->HasPendingRequest() && screen->Refresh()) shown.Invalidate();
+
+        // Offscreen nobody sees the frames: the screenshot at the end draws its own.
+        if (!headless && PresentFrame(scene)) {
+            if (const std::optional<double> ms = screen->TakeTurnShownAfter()) {
+                char turned[96];
+                std::snprintf(turned, sizeof turned, "screen turned: first frame in the new shape after %.1f ms", *ms);
+                application->Log(turned);
+            }
+        }
+        const bool ending = application->QuitRequested() || (runSeconds && scene.time.unscaledTime >= *runSeconds);
+        if (firstFrame) {
+            firstFrame = false;
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - config.startTime).count();
+            char line[96];
+            std::snprintf(line, sizeof line, "first frame shown after %.1f ms", ms);
+            application->Log(line);
+            // Now that the window shows something, the sound card may take its time.
+            audio->OpenDevice();
+        }
+        if (ending) return false;
+#if !defined(__EMSCRIPTEN__)
+        if (!headless) {
+            pacer.SetTargetFrameRate(fps);
+            slept = SleepWhileIdle(scene, period, runSeconds);
+            if (!slept) pacer.WaitForNextFrame();
+        }
+#endif
+        return true;
+    }
+
+    void EndRun(Scene& scene) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "run ended after %llu frames (%llu drawn, %llu slept through), %.2f s of game time",
+                      static_cast<unsigned long long>(frames), static_cast<unsigned long long>(framesDrawn),
+                      static_cast<unsigned long long>(skipped), scene.time.unscaledTime);
+        application->Log(line);
+    }
+
+#if defined(__EMSCRIPTEN__)
+    // A hidden page is a minimised window: the game pauses, and the frame
+    // that shows it runs now, since the browser runs no frames for a hidden page.
+    void PageHidden(Scene& scene, bool hidden) {
+        scene.SendApplicationPause(hidden);
+        if (hidden) {
+            application->Log("page hidden");
+            PresentFrame(scene);
+        } else {
+            application->Log("page shown");
+            pacer.BeginFrame();  // the hidden time is no frame's time
+            shown.Invalidate();
+        }
+    }
+#endif
 };
 
 SdlPlatform::SdlPlatform(SdlPlatformConfig config) : state(std::make_unique<State>()) {
@@ -181,7 +293,11 @@ bool SdlPlatform::Start() {
         s.display = SdlDisplay::OpenWindow(s.config.title, s.config.width, s.config.height, app, choice);
     }
     if (!s.display) return false;
+#if defined(__EMSCRIPTEN__)
+    s.screen = std::make_unique<WebScreenService>(*s.display);
+#else
     s.screen = std::make_unique<SdlScreenService>(*s.display);
+#endif
     if (s.display->IsOffscreen()) {
         app.Log("display: offscreen " + std::to_string(s.screen->GetWidth()) + "x" +
                 std::to_string(s.screen->GetHeight()) + ", " + s.display->GetRendererName() + " renderer");
@@ -202,6 +318,9 @@ bool SdlPlatform::Start() {
     s.audio = std::make_unique<SdlAudioService>(app);
     s.preferences = std::make_unique<FilePreferenceStore>(app.GetPersistentDataPath(),
                                                           [&app](const std::string& line) { app.Log(line); });
+#if defined(__EMSCRIPTEN__)
+    s.preferences = std::make_unique<WebPreferenceStore>(std::move(s.preferences));
+#endif
     if (!s.display->IsOffscreen()) s.pump = std::make_unique<SdlEventPump>(*s.display);
     return true;
 }
@@ -213,6 +332,7 @@ Services SdlPlatform::GetServices() const {
     services.screen = state->screen.get();
     services.application = state->application.get();
     services.images = &state->images;
+    if (state->renderer && state->renderer->GetTexts().IsUsable()) services.textMeasure = &state->renderer->GetTexts();
     return services;
 }
 
@@ -225,91 +345,45 @@ bool SdlPlatform::WasClosedByPlayer() const { return state->closedByPlayer; }
 void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
     State& s = *state;
     s.closedByPlayer = false;
-    SdlApplicationService& app = *s.application;
-    const bool headless = s.display->IsOffscreen();
-    if (headless && !seconds) {
-        app.Log("headless: no --seconds given, running " + std::to_string(static_cast<int>(kDefaultHeadlessSeconds)) +
-                " seconds of game time");
+    if (s.display->IsOffscreen() && !seconds) {
+        s.application->Log("headless: no --seconds given, running " +
+                           std::to_string(static_cast<int>(kDefaultHeadlessSeconds)) + " seconds of game time");
         seconds = kDefaultHeadlessSeconds;
     }
-    bool firstFrame = true;
-    bool slept = false;
-    std::uint64_t frames = 0;
-    std::uint64_t skipped = 0;
+    s.runSeconds = seconds;
+    s.firstFrame = true;
+    s.slept = false;
+    s.frames = 0;
+    s.skipped = 0;
     s.pacer.BeginFrame();
-    for (;;) {
-        const int fps = scene.time.targetFrameRate > 0 ? scene.time.targetFrameRate : 60;
-        const double period = 1.0 / fps;
-        double dt = 0.0;
-        if (headless) {
-            // Automation wants the same run every time at any machine speed:
-            // one fixed step a frame, and no waiting.
-            dt = firstFrame ? 0.0 : period;
+#if defined(__EMSCRIPTEN__)
+    // The browser owns the loop: one frame per animation frame, and the page
+    // tells the game when it is hidden or left.
+    WebPage::SetHooks({.hidden = [&s, &scene] { s.PageHidden(scene, true); },
+                       .shown = [&s, &scene] { s.PageHidden(scene, false); },
+                       .leave = s.onLeave});
+    WebMainLoop::Run([&s, &scene] {
+        if (s.RunFrame(scene)) return true;
+        s.EndRun(scene);
+        if (s.closedByPlayer) {
+            // The page is being closed or reloaded (SDL's window closes at
+            // beforeunload): keep the level as pagehide would.
+            if (s.onLeave) s.onLeave();
+            WebPage::KeepFiles(true);
         } else {
-            dt = s.pacer.BeginFrame();
-            if (slept) {
-                // The frames slept through pass on the clock as frames in
-                // which nothing happened, so waits end where they would have;
-                // they came before whatever event ended the sleep.
-                const int whole = static_cast<int>(dt / period);
-                const int passed = scene.SkipIdleFrames(whole - 1, period);
-                skipped += static_cast<std::uint64_t>(passed);
-                dt -= passed * period;
-                slept = false;
-            }
-            const SdlEventPump::Result events = s.pump->Pump(scene);
-            if (events.quit) {
-                s.closedByPlayer = true;
-                app.Log("window closed");
-                break;
-            }
-            // Uncovered or resized: what the window showed is gone.
-            if (events.exposed) s.shown.Invalidate();
+            WebPage::Ended();
         }
-        if (const int signal = StopSignal::Received()) {
-            app.Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
-            break;
-        }
-        if (s.screen->Refresh()) s.shown.Invalidate();
-        scene.Step(dt);
-        ++frames;
-        // A turn asked for in this frame is carried out before it is drawn:
-        // the camera already stands in the new placement, and a frame of it
-        // drawn into the old shape would show the board sideways.
-        if (s.screen->HasPendingRequest() && s.screen->Refresh()) s.shown.Invalidate();
-
-        // Offscreen nobody sees the frames: the screenshot at the end draws its own.
-        if (!headless && s.PresentFrame(scene)) {
-            if (const std::optional<double> ms = s.screen->TakeTurnShownAfter()) {
-                char turned[96];
-                std::snprintf(turned, sizeof turned, "screen turned: first frame in the new shape after %.1f ms", *ms);
-                app.Log(turned);
-            }
-        }
-        const bool ending = app.QuitRequested() || (seconds && scene.time.unscaledTime >= *seconds);
-        if (firstFrame) {
-            firstFrame = false;
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s.config.startTime).count();
-            char line[96];
-            std::snprintf(line, sizeof line, "first frame shown after %.1f ms", ms);
-            app.Log(line);
-            // Now that the window shows something, the sound card may take its time.
-            s.audio->OpenDevice();
-        }
-        if (ending) break;
-        if (!headless) {
-            s.pacer.SetTargetFrameRate(fps);
-            slept = s.SleepWhileIdle(scene, period, seconds);
-            if (!slept) s.pacer.WaitForNextFrame();
-        }
+        WebPage::ClearHooks();
+        return false;
+    });
+#else
+    while (s.RunFrame(scene)) {
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "run ended after %llu frames (%llu drawn, %llu slept through), %.2f s of game time",
-                  static_cast<unsigned long long>(frames), static_cast<unsigned long long>(s.framesDrawn),
-                  static_cast<unsigned long long>(skipped), scene.time.unscaledTime);
-    app.Log(line);
+    s.EndRun(scene);
+#endif
 }
+
+void SdlPlatform::OnLeave(std::function<void()> keep) { state->onLeave = std::move(keep); }
 
 bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
     State& s = *state;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     // True when the last Run ended because the player closed the window (or
     // the system asked the program to end), not by the game or the clock.
     bool WasClosedByPlayer() const;
+    // What keeps the game when the system takes the program away without a
+    // close: the browser's page being left. A closed window is Run's return.
+    void OnLeave(std::function<void()> keep);
 
     // Draws the scene as it stands and writes the picture as PNG.
     bool SaveScreenshot(Scene& scene, const std::string& path);

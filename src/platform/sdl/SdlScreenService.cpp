@@ -50,6 +50,19 @@ void SdlScreenService::SizeForOrientation(ScreenOrientation orientation, int& w,
     }
 }
 
+void SdlScreenService::SizeForTurn(ScreenOrientation orientation, int& w, int& h, int maxWidth, int maxHeight,
+                                   std::optional<WindowTurn>& last) {
+    const WindowTurn before{w, h, 0, 0};
+    if (last && last->toWidth == w && last->toHeight == h &&
+        IsPortraitKind(orientation) == (last->fromHeight > last->fromWidth)) {
+        w = last->fromWidth;
+        h = last->fromHeight;
+    }
+    // A desktop that shrank since still gets a window that fits it.
+    SizeForOrientation(orientation, w, h, maxWidth, maxHeight);
+    last = WindowTurn{before.fromWidth, before.fromHeight, w, h};
+}
+
 bool SdlScreenService::Refresh() {
     if (pending != ScreenOrientation::Unknown) {
         const ScreenOrientation wanted = pending;
@@ -69,7 +82,7 @@ bool SdlScreenService::Refresh() {
                 SDL_GetWindowPosition(window, &x, &y);
                 const int centreX = x + w / 2;
                 const int centreY = y + h / 2;
-                SizeForOrientation(wanted, w, h, usable.w, usable.h);
+                SizeForTurn(wanted, w, h, usable.w, usable.h, lastTurn);
                 display.Resize(w, h);
                 // Turn about the window's centre, as a phone turns its picture,
                 // but keep the whole window on its display.

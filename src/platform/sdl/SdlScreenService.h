@@ -35,6 +35,19 @@ public:
     // `maxWidth` × `maxHeight` (0: no limit) keeping the shape.
     static void SizeForOrientation(ScreenOrientation orientation, int& width, int& height, int maxWidth, int maxHeight);
 
+    // What a turn of the window did: the size it had and the size it got.
+    struct WindowTurn {
+        int fromWidth = 0, fromHeight = 0;
+        int toWidth = 0, toHeight = 0;
+    };
+    // The same for a window that may have been turned before: when it still
+    // has the size the last turn gave it, turning back gives it the size it
+    // had, which a fit to the desktop on the way would otherwise lose (a
+    // 1600x900 window turned on a 1400-pixel-tall desktop comes back at
+    // 1400x787). `last` then records this turn.
+    static void SizeForTurn(ScreenOrientation orientation, int& width, int& height, int maxWidth, int maxHeight,
+                            std::optional<WindowTurn>& last);
+
     // Milliseconds from the last turn's request to now, once the screen has
     // the turned shape; each turn answers once. For the log line that
     // tells how long a turn takes to show.
@@ -49,6 +62,7 @@ private:
     // A turn asked for and not yet seen in the screen's shape.
     std::optional<std::chrono::steady_clock::time_point> turnAskedAt;
     bool turnWantsPortrait = false;
+    std::optional<WindowTurn> lastTurn;
 };
 
 }  // namespace pawpath::platform

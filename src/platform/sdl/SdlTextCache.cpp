@@ -108,6 +108,16 @@ const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rend
     return &it->second.rendered;
 }
 
+Vector2 SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold) {
+    if (!usable || text.empty() || pixelSize <= 0) return {};
+    TTF_Font* font = FontFor(pixelSize, bold);
+    if (font == nullptr) return {};
+    const std::string owned(text);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, owned.c_str(), &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void SdlTextCache::EndFrame() {
     ++frame;
     if (frame % 30 != 0) return;

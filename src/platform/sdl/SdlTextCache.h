@@ -14,10 +14,11 @@
 
 #include "platform/math/Color.h"
 #include "platform/sdl/SdlSurfaces.h"
+#include "platform/ui/TextMeasure.h"
 
 namespace pawpath::platform {
 
-class SdlTextCache {
+class SdlTextCache : public TextMeasure {
 public:
     struct Rendered {
         SDL_Texture* texture = nullptr;
@@ -28,7 +29,7 @@ public:
 
     // The bold face is looked for beside the regular one, as "<name>-Bold.ttf".
     explicit SdlTextCache(std::string fontPath);
-    ~SdlTextCache();
+    ~SdlTextCache() override;
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
@@ -43,6 +44,8 @@ public:
     // file cannot be opened). nullptr for empty text or when rendering fails.
     const Rendered* Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text, int pixelSize,
                         Color color, int wrapWidth, Align align, bool bold = false);
+    // The size the text needs on one line, in the face Get would draw it in.
+    Vector2 Measure(std::string_view text, int pixelSize, bool bold) override;
     // Once a frame, after drawing.
     void EndFrame();
     void Clear();

@@ -29,12 +29,24 @@ std::string ErrnoText(const char* step) {
 // Moves `from` to `to` only if nothing is there yet, so an earlier kept-aside
 // file is never replaced.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // File systems without the flag: a hard link fails when the name is taken.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != ENOSYS && errno != EPERM && errno != EMLINK && errno != ENOTSUP) return false;
+    // No hard links either (the browser's in-memory files): the game is the
+    // only writer of its folder, so a look before the rename is enough.
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 const char* KindOfEntry(mode_t mode) {

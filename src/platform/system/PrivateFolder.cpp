@@ -17,8 +17,14 @@ bool PrivateFolder::Make(const std::string& path, std::error_code& error) {
             // mkdir takes the umask's bits away, never adds; 0700 is exact only after this.
             ::chmod(made.c_str(), 0700);
         } else if (errno != EEXIST) {
-            error = std::error_code(errno, std::generic_category());
-            return false;
+            // The browser's file system answers mkdir of "/" with EINVAL, not
+            // EEXIST: a folder that is already there is no failure.
+            const int failure = errno;
+            std::error_code ignored;
+            if (!std::filesystem::is_directory(made, ignored)) {
+                error = std::error_code(failure, std::generic_category());
+                return false;
+            }
         }
     }
     if (!std::filesystem::is_directory(target, error)) {

@@ -10,6 +10,7 @@ class ScreenService;
 class ApplicationService;
 class ImageService;
 class AdService;
+class TextMeasure;
 
 struct Services {
     PreferenceStore* preferences = nullptr;
@@ -18,6 +19,7 @@ struct Services {
     ApplicationService* application = nullptr;
     ImageService* images = nullptr;
     AdService* ads = nullptr;
+    TextMeasure* textMeasure = nullptr;  // none: texts keep the size they are given
 };
 
 }  // namespace pawpath::platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <cstdint>
@@ -381,6 +382,66 @@ std::vector<Sprite> ReadAdPictures(const platform::ImageService& images, const s
     return pictures;
 }
 
+// True when `dense` describes the sheet of `base` drawn `k` times larger:
+// every number of its rectangles, borders and face centres k times the
+// base's, so that a piece's rectangle times k finds the same piece there.
+bool SameLayoutScaled(const nlohmann::json& base, const nlohmann::json& dense, float k) {
+    if (base.is_number()) return dense.is_number() && std::fabs(dense.get<float>() - base.get<float>() * k) < 0.01f;
+    if (base.is_array()) {
+        if (!dense.is_array() || dense.size() != base.size()) return false;
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            if (!SameLayoutScaled(base[i], dense[i], k)) return false;
+        }
+        return true;
+    }
+    if (!base.is_object()) return true;  // names, codepoints and file names need not match
+    for (const auto& [key, value] : base.items()) {
+        if (key == "scale" || key == "kind") continue;
+        if (!dense.contains(key) || !SameLayoutScaled(value, dense[key], k)) return false;
+    }
+    return true;
+}
+
+// Hangs the sheet's denser copies on it, densest last (`stem`@2x, @3x, as
+// `scales` lists them), for the renderer to draw from where a picture is
+// shown large. They are optional: a copy that is missing is skipped, one
+// whose layout differs from the sheet's is skipped with a line in
+// `problems`, and the pictures are then drawn stretched from what there is.
+void LinkDenserCopies(const platform::ImageService& images, const std::string& folder, const std::string& stem,
+                      int baseScale, std::initializer_list<int> scales, const std::shared_ptr<Texture>& sheet,
+                      std::vector<std::string>& problems) {
+    if (!sheet) return;
+    std::string error;
+    const std::optional<nlohmann::json> baseDoc =
+        ReadJson(folder + "/" + stem + (baseScale == 1 ? "" : "@" + std::to_string(baseScale) + "x") + ".json", error);
+    if (!baseDoc) return;
+    Texture* last = sheet.get();
+    int lastScale = baseScale;
+    for (const int scale : scales) {
+        if (scale <= lastScale) continue;
+        const std::string name = folder + "/" + stem + "@" + std::to_string(scale) + "x";
+        if (!std::filesystem::is_regular_file(name + ".json") || !std::filesystem::is_regular_file(name + ".png")) continue;
+        const std::optional<nlohmann::json> doc = ReadJson(name + ".json", error);
+        std::shared_ptr<Texture> dense = doc ? ReadTexture(images, name + ".png", error) : nullptr;
+        const float k = static_cast<float>(scale) / static_cast<float>(baseScale);
+        const float step = static_cast<float>(scale) / static_cast<float>(lastScale);
+        if (dense && (dense->Width() != static_cast<int>(std::lround(sheet->Width() * k)) ||
+                      dense->Height() != static_cast<int>(std::lround(sheet->Height() * k)) ||
+                      !SameLayoutScaled(*baseDoc, *doc, k))) {
+            error = name + " is not " + stem + " drawn " + std::to_string(scale) + " times";
+            dense = nullptr;
+        }
+        if (!dense) {
+            problems.push_back(error + "; large pictures are drawn from a smaller copy");
+            continue;
+        }
+        last->denser = dense;
+        last->denserScale = step;
+        last = dense.get();
+        lastScale = scale;
+    }
+}
+
 }  // namespace
 
 GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform::AudioService& audio,
@@ -415,6 +476,11 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
         if (assets.ui.empty()) assets.ui = MakeUiStandIns(highDensity ? 2 : 1);
     }
 
+    // Denser copies of the two sheets, for high-density and very large screens.
+    const int baseScale = highDensity ? 2 : 1;
+    if (artRead) LinkDenserCopies(images, folder, "tiles", baseScale, {2, 3}, assets.card.texture, problems);
+    if (ui) LinkDenserCopies(images, folder, "ui", baseScale, {2}, ui->texture, problems);
+
     // The backdrop only dresses the scene: without it the camera's colour shows.
     std::string backdropError;
     if (const std::shared_ptr<Texture> backdrop = ReadTexture(images, folder + "/backdrop.png", backdropError)) {
@@ -431,6 +497,8 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
         assets.clips[k] = audio.LoadClip(wav);
         if (!assets.clips[k]) problems.push_back("cannot read " + wav + "; the " + GameAssets::kClipNames[k] + " sound is silent");
     }
+    // The tick only adds to the warning the timer's colour already gives.
+    assets.tickClip = audio.LoadClip(folder + "/" + GameAssets::kTickClipName + ".wav");
     return assets;
 }
 
@@ -525,6 +593,7 @@ GameAssets GameAssetLoader::MakePlaceholders(platform::AudioService* audio) {
         for (std::size_t k = 0; k < GameAssets::kClipNames.size(); ++k) {
             assets.clips[k] = audio->RegisterClip(GameAssets::kClipNames[k], 0.3);
         }
+        assets.tickClip = audio->RegisterClip(GameAssets::kTickClipName, 0.07);
     }
     return assets;
 }

@@ -36,6 +36,9 @@ struct GameAssets {
     // none: the ads show the tile pictures.
     std::vector<platform::Sprite> adPictures;
     std::array<const platform::AudioClip*, 10> clips{};  // by TypeAudio; none is silent
+    // The timer's tick in its last seconds (TypeAudio::SoundTick); none: no tick.
+    static constexpr const char* kTickClipName = "tick";
+    const platform::AudioClip* tickClip = nullptr;
 
     struct UiPiece {
         platform::Sprite sprite;   // with its nine-slice border, in texture pixels

@@ -75,6 +75,7 @@ private:
             {"cursor_marker", 78, 86, {0, 0, 0, 0}, 39, 39},
             {"timer_frame", 480, 44, {22, 0, 22, 0}, 240, 21},
             {"timer_fill", 462, 24, {12, 0, 12, 0}, 231, 12},
+            {"timer_fill_warn", 462, 24, {12, 0, 12, 0}, 231, 12},  // the last seconds
             {"button_disabled", 220, 84, {40, 0, 40, 0}, 110, 37},
             {"round_disabled", 88, 92, {0, 0, 0, 0}, 44, 40},
             {"level_locked", 88, 94, {0, 0, 0, 0}, 44, 42},

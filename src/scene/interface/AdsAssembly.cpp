@@ -1,11 +1,13 @@
 #include "scene/interface/AdsAssembly.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/CuberCreater.h"
 #include "board/Tile.h"
 #include "flow/camera/BgScale.h"
 #include "flow/camera/CameraPos.h"
+#include "flow/layout/ScreenLayout.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainObjControl.h"
 #include "flow/screens/SelectLevelScript.h"
@@ -15,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/localads/LocalAdService.h"
+#include "platform/system/ads/AdService.h"
 #include "platform/ui/Canvas.h"
 #include "scene/assets/GameAssets.h"
 #include "scene/interface/GameInterface.h"
@@ -70,6 +73,23 @@ platform::Rect AdsAssembly::BoardArea(const CuberCreater& board) {
             maxY - minY + 2.0f * kBoardPadding};
 }
 
+float AdsAssembly::BannerPixels(platform::Scene& scene, platform::Vector2 screen, platform::PixelRect safe) {
+    const platform::AdService* ads = scene.services.ads;
+    if (!ads) return 0.0f;
+    float scale = ads->GetDeviceScale();
+    if (!(scale > 0.0f)) scale = 1.0f;
+    // The phone banner; a tall screen may ask for an adaptive one as wide as
+    // its safe area, which can be taller: the band is the taller of the two.
+    float points = static_cast<float>(platform::AdSize::Banner().height);
+    if (screen.y > screen.x) {
+        const float width = safe.width > 0.0f ? safe.width : screen.x;
+        const platform::AdSize adaptive = ads->GetAnchoredAdaptiveBannerSize(
+            platform::ScreenOrientation::Portrait, static_cast<int>(width / scale));
+        points = std::max(points, static_cast<float>(adaptive.height));
+    }
+    return std::ceil(points * scale);
+}
+
 void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     platform::Scene& scene = *game.scene;
     if (!scene.services.ads) MakeLocalAdService(scene, false, false);
@@ -92,9 +112,14 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     fitter.fixCamLeft = fixCamLeft;
     fitter.keepInView = BoardArea(*game.cubeCreater);
     if (platform::GameObject* canvas = scene.Find("Canvas")) {
-        fitter.hudCanvas = canvas->GetComponent<platform::Canvas>();
-        fitter.hudHeightLandscape = GameInterface::hudHeightLandscape;
-        fitter.hudHeightPortrait = GameInterface::hudHeightPortrait;
+        if (ScreenLayout* layout = canvas->GetComponent<ScreenLayout>()) {
+            layout->bannerPixels = [&scene](platform::Vector2 screen, platform::PixelRect safe) {
+                return BannerPixels(scene, screen, safe);
+            };
+            fitter.boardArea = [layout](platform::Vector2 screen, platform::PixelRect safe, bool landscapeHud) {
+                return layout->BoardArea(screen, safe, landscapeHud);
+            };
+        }
     }
     if (platform::GameObject* backdrop = scene.Find("Backdrop")) {
         BgScale& scaler = backdrop->AddComponent<BgScale>();

@@ -3,7 +3,9 @@
 // network when the platform brings none.
 #pragma once
 
+#include "platform/math/PixelRect.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
 
 namespace pawpath::platform {
 class LocalAdService;
@@ -28,6 +30,11 @@ struct AdsAssembly {
     // Adds the fitter, the backdrop's scaler and the controller to a game
     // scene whose camera, backdrop and board exist.
     static void Build(GameScene& game, const GameAssets& assets);
+
+    // The band at the bottom of a screen of this size and safe area kept for
+    // the banner, in pixels: no control and no tile stands under it. None
+    // without an ad service.
+    static float BannerPixels(platform::Scene& scene, platform::Vector2 screen, platform::PixelRect safe);
 
     // The world area the board's cards cover, a little padded.
     static platform::Rect BoardArea(const CuberCreater& board);

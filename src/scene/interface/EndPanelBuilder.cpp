@@ -21,8 +21,8 @@ GameObject& EndPanelBuilder::BuildWin(const InterfaceKit& kit, GameObject& canva
     ui.winScript = &winCover.AddComponent<WinScript>();
     ui.winScript->rec = winPanel.GetComponent<platform::RectTransform>();
     GameObject& winStar = kit.scene.CreateObject("Star", &winPanel);
-    // Beside the level line, clear of the title on its ribbon.
-    kit.Place(winStar, {0.5f, 0.5f}, {-170, 60}, {52, 52});
+    // Centred over the level line, between it and the title's ribbon.
+    kit.Place(winStar, {0.5f, 0.5f}, {0, 113}, {48, 48});
     ui.winScript->star = &winStar.AddComponent<StarControl>();
     GameObject& winStarPicture = kit.scene.CreateObject("Picture", &winStar);
     winStarPicture.AddComponent<platform::RectTransform>().Stretch();

@@ -1,5 +1,6 @@
 #include "scene/interface/ExtrasInterface.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -7,7 +8,8 @@
 #include "flow/language/LanguageSetup.h"
 #include "flow/screens/RelaxedMode.h"
 #include "flow/screens/SelectLevelScript.h"
-#include "flow/camera/ShapePlace.h"
+#include "flow/layout/ScreenLayout.h"
+#include "flow/layout/ShrinkToFit.h"
 #include "flow/screens/StatisticsPanel.h"
 #include "flow/widgets/UndoButton.h"
 #include "platform/GameObject.h"
@@ -71,150 +73,147 @@ struct Parts : InterfaceKit {
     }
 };
 
-// The relaxed switch: beside the title on a wide screen, under it on a tall one.
-RelaxedMode& MakeRelaxedSwitch(const Parts& parts, GameScene& game, GameObject& select) {
+// Beside the title on a wide screen, under it on a tall one, as the layout
+// places them: the relaxed switch and the statistics button.
+void AddSelectButtons(const Parts& parts, GameScene& game, ScreenLayout& layout, StatisticsPanel& stats,
+                      ExtrasInterface& extras) {
+    GameObject& select = game.selectLevelScript->GetGameObject();
     platform::Button& relaxedButton = parts.Press(select, "Relaxed", "button_green", kGreen, {0, 1}, {150, -44},
                                                   {250, 64}, {});
     RelaxedMode& relaxed = relaxedButton.GetGameObject().AddComponent<RelaxedMode>();
     relaxed.language = game.languageSetup;
     relaxed.face = relaxedButton.GetGameObject().GetComponent<Image>();
     relaxed.label = &parts.Label(relaxedButton.GetGameObject(), "", 24, Color::White(), TextAnchor::MiddleCenter);
+    relaxed.label->GetGameObject().AddComponent<ShrinkToFit>();
     relaxedButton.AddListener([&relaxed] { relaxed.Toggle(); });
-    auto& relaxedPlace = relaxedButton.GetGameObject().AddComponent<ShapePlace>();
-    relaxedPlace.wideAnchor = relaxedPlace.tallAnchor = {0, 1};
-    relaxedPlace.widePosition = {150, -44};
-    relaxedPlace.tallPosition = {150, -130};
-    return relaxed;
+    layout.relaxed = relaxedButton.GetGameObject().GetComponent<RectTransform>();
+    extras.relaxedMode = &relaxed;
+
+    StatisticsPanel* panel = &stats;
+    platform::Button& open = parts.Press(select, "OpenStatistics", "button_blue", kBlue, {1, 1}, {-150, -44},
+                                         {250, 64}, [panel] { panel->Open(); });
+    parts.Words(open.GetGameObject(), "stats.open", 26).GetGameObject().AddComponent<ShrinkToFit>();
+    layout.statistics = open.GetGameObject().GetComponent<RectTransform>();
 }
 
-// The HUD's undo button, one in each of its layouts: left of the hint
-// button it may pay with in landscape, at the free end of the top line in
-// portrait. The keys live on the HUD itself, which every layout shares.
-UndoButton& MakeUndoButtons(const Parts& parts, GameScene& game, const GameAssets& assets, GameObject& hud) {
-    platform::Scene& scene = parts.scene;
-    UndoButton* undoScript = &hud.AddComponent<UndoButton>();
-    const auto undoButton = [&](GameObject* layout, Vector2 position) {
-        if (!layout) return;
+// The HUD's undo button, one in each of its layouts, left of the hint button
+// it may pay with. The keys live on the HUD itself, which every layout shares.
+void AddUndo(const Parts& parts, GameScene& game, ScreenLayout& layout, ExtrasInterface& extras) {
+    GameObject& hud = game.inGameScript->GetGameObject();
+    extras.undoButton = &hud.AddComponent<UndoButton>();
+    UndoButton* undoScript = extras.undoButton;
+    const auto undoButton = [&](GameObject* panel, GameObject* hint, ScreenLayout::HudRow& row) {
+        if (!panel) return;
         platform::Button& undo =
-            parts.Press(*layout, "Undo", "round_purple", kPurple, {1, 1}, position, {72, 75}, [undoScript] {
+            parts.Press(*panel, "Undo", "round_purple", kPurple, {1, 1}, {-465, -42}, {72, 75}, [undoScript] {
                 undoScript->Press();
             });
-        GameObject& icon = scene.CreateObject("Icon", &undo.GetGameObject());
+        GameObject& icon = parts.scene.CreateObject("Icon", &undo.GetGameObject());
         parts.Place(icon, {0.5f, 0.5f}, {0, 3}, {46, 46});
-        if (assets.Ui("icon_undo").IsValid()) {
+        if (parts.Art("icon_undo").IsValid()) {
             parts.Picture(icon, "icon_undo", Color::White()).raycastTarget = false;
         } else {
             // The stand-in art has no icons: an arrow from the font says the same.
             parts.Label(icon, "\u21B6", 40, Color::White(), TextAnchor::MiddleCenter).wrap = false;
         }
+        // Its own slot, just before the hint's.
+        auto* rect = undo.GetGameObject().GetComponent<RectTransform>();
+        const auto* hintRect = hint ? hint->GetComponent<RectTransform>() : nullptr;
+        auto at = std::find(row.buttons.begin(), row.buttons.end(), hintRect);
+        row.buttons.insert(at, rect);
     };
-    undoButton(game.inGameScript->landscapePanel, {-465, -42});
-    undoButton(game.inGameScript->portraitPanel, {-60, -42});
-    return *undoScript;
+    undoButton(game.inGameScript->landscapePanel, game.inGameScript->findButton1, layout.landscape);
+    GameObject* portraitRow = game.inGameScript->findButton2 ? game.inGameScript->findButton2->GetParent() : nullptr;
+    undoButton(portraitRow, game.inGameScript->findButton2, layout.portrait);
 }
 
-// The statistics list: a scroll area with the figures, then the heading
-// and the pool of lines of the best times.
-void MakeStatisticsList(const Parts& parts, GameObject& panel, StatisticsPanel& panelScript) {
-    platform::Scene& scene = parts.scene;
-    GameObject& viewport = scene.CreateObject("List", &panel);
-    parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
-    // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
-    viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
-    panelScript.scroll = &viewport.AddComponent<platform::ScrollArea>();
-    GameObject& content = scene.CreateObject("Content", &viewport);
-    auto& contentRect = content.AddComponent<RectTransform>();
-    contentRect.anchorMin = {0.0f, 1.0f};
-    contentRect.anchorMax = {1.0f, 1.0f};
-    contentRect.pivot = {0.5f, 1.0f};
-    contentRect.sizeDelta = {0.0f, 0.0f};
-    panelScript.content = &contentRect;
-    panelScript.scroll->content = &contentRect;
-    const char* figureNames[StatisticsPanel::kFigureLines] = {"stats.won",   "stats.lost",  "stats.hints",
-                                                              "stats.undos", "stats.pairs", "stats.time"};
-    for (int k = 0; k < StatisticsPanel::kFigureLines; ++k) {
-        StatisticsPanel::Line line = parts.ListLine(content, figureNames[k]);
-        parts.language.Show(figureNames[k], *line.name);
-        line.object->GetComponent<RectTransform>()->anchoredPosition = {0.0f, -static_cast<float>(k) * panelScript.lineHeight};
-        panelScript.figures[static_cast<std::size_t>(k)] = line;
-    }
-    panelScript.bestHeading = parts.ListLine(content, "stats.best");
-    parts.language.Show("stats.best", *panelScript.bestHeading.name);
-    panelScript.bestHeading.name->color = Color::FromBytes(200, 60, 110);
-    panelScript.bestLines.reserve(SelectLevelScript::kLevelCount);
-    for (int level = 1; level <= SelectLevelScript::kLevelCount; ++level) {
-        StatisticsPanel::Line line = parts.ListLine(content, "Best");
-        line.object->SetActive(false);
-        panelScript.bestLines.push_back(line);
-    }
-}
-
-// The question before the statistics are wiped, over the panel.
-GameObject& MakeAskReset(const Parts& parts, GameObject& cover, StatisticsPanel* stats) {
+// The question before the records are wiped, over the statistics panel.
+GameObject& AddResetQuestion(const Parts& parts, GameObject& cover, StatisticsPanel& stats, ScreenLayout& layout) {
+    StatisticsPanel* panel = &stats;
     GameObject& askCover = parts.Cover(cover, "AskReset", 0.6f);
     GameObject& ask = parts.Panel(askCover, "stats.ask.title", {540, 300});
     GameObject& message = parts.scene.CreateObject("Message", &ask);
     parts.Place(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
     parts.Words(message, "stats.ask.message", 24, kBrown);
     parts.Words(parts.Press(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
-                            [stats] { stats->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
+                            [panel] { panel->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
     parts.Words(parts.Press(ask, "No", "button_red", kRed, {0.5f, 0.5f}, {120, -80}, {220, 84},
-                            [stats] { stats->CancelReset(); }).GetGameObject(), "ask.no", 30);
-    stats->askReset = &askCover;
+                            [panel] { panel->CancelReset(); }).GetGameObject(), "ask.no", 30);
+    stats.askReset = &askCover;
+    layout.AddPanel(*ask.GetComponent<RectTransform>());
     askCover.SetActive(false);
     return askCover;
 }
 
-// The statistics panel over the level select screen, with its question.
-StatisticsPanel& MakeStatisticsPanel(const Parts& parts, GameScene& game, GameObject& canvas) {
+// The list of figures and best times, scrolling inside the panel.
+void AddStatisticsList(const Parts& parts, GameObject& panel, StatisticsPanel& stats, ScreenLayout::Panel& laid) {
+    GameObject& viewport = parts.scene.CreateObject("List", &panel);
+    laid.list = &parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
+    laid.listHeight = 360.0f;
+    laid.minWidth = 520.0f;
+    // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
+    viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
+    stats.scroll = &viewport.AddComponent<platform::ScrollArea>();
+    GameObject& content = parts.scene.CreateObject("Content", &viewport);
+    auto& contentRect = content.AddComponent<RectTransform>();
+    contentRect.anchorMin = {0.0f, 1.0f};
+    contentRect.anchorMax = {1.0f, 1.0f};
+    contentRect.pivot = {0.5f, 1.0f};
+    contentRect.sizeDelta = {0.0f, 0.0f};
+    stats.content = &contentRect;
+    stats.scroll->content = &contentRect;
+    const char* figureNames[StatisticsPanel::kFigureLines] = {"stats.won",   "stats.lost",  "stats.hints",
+                                                              "stats.undos", "stats.pairs", "stats.time"};
+    for (int k = 0; k < StatisticsPanel::kFigureLines; ++k) {
+        StatisticsPanel::Line line = parts.ListLine(content, figureNames[k]);
+        parts.language.Show(figureNames[k], *line.name);
+        line.object->GetComponent<RectTransform>()->anchoredPosition = {0.0f, -static_cast<float>(k) * stats.lineHeight};
+        stats.figures[static_cast<std::size_t>(k)] = line;
+    }
+    stats.bestHeading = parts.ListLine(content, "stats.best");
+    parts.language.Show("stats.best", *stats.bestHeading.name);
+    stats.bestHeading.name->color = Color::FromBytes(200, 60, 110);
+    stats.bestLines.reserve(SelectLevelScript::kLevelCount);
+    for (int level = 1; level <= SelectLevelScript::kLevelCount; ++level) {
+        StatisticsPanel::Line line = parts.ListLine(content, "Best");
+        line.object->SetActive(false);
+        stats.bestLines.push_back(line);
+    }
+}
+
+// The statistics panel over the level select screen, and its question.
+StatisticsPanel& AddStatistics(const Parts& parts, GameScene& game, GameObject& canvas, ScreenLayout& layout) {
     GameObject& cover = parts.Cover(canvas, "Statistics", 0.6f);
-    StatisticsPanel& panelScript = cover.AddComponent<StatisticsPanel>();
-    panelScript.language = game.languageSetup;
+    StatisticsPanel& stats = cover.AddComponent<StatisticsPanel>();
+    stats.language = game.languageSetup;
     GameObject& panel = parts.Panel(cover, "stats.title", {620, 560});
-    MakeStatisticsList(parts, panel, panelScript);
-    StatisticsPanel* stats = &panelScript;
-    platform::Button& reset =
-        parts.Press(panel, "Reset", "button_red", kRed, {0.5f, 0.0f}, {-130, 60}, {220, 76}, [stats] { stats->AskReset(); });
+    ScreenLayout::Panel& laid = layout.AddPanel(*panel.GetComponent<RectTransform>(), 76.0f);
+    AddStatisticsList(parts, panel, stats, laid);
+    StatisticsPanel* self = &stats;
+    platform::Button& reset = parts.Press(panel, "Reset", "button_red", kRed, {0.5f, 0.0f}, {-130, 60}, {220, 76},
+                                          [self] { self->AskReset(); });
     parts.Words(reset.GetGameObject(), "stats.reset", 28);
     platform::Button& close = parts.Press(panel, "Close", "button_blue", kBlue, {0.5f, 0.0f}, {130, 60}, {220, 76},
-                                          [stats] { stats->Close(); });
+                                          [self] { self->Close(); });
     parts.Words(close.GetGameObject(), "stats.close", 28);
-    MakeAskReset(parts, cover, stats);
-    return panelScript;
+    GameObject& askCover = AddResetQuestion(parts, cover, stats, layout);
+    // Both stand in front of the level select screen, so the keys reach
+    // them first while they are open.
+    if (KeyboardFocus* focus = game.keyboardFocus) focus->layers.insert(focus->layers.begin(), {&askCover, &cover});
+    cover.SetActive(false);
+    return stats;
 }
 
 }  // namespace
 
 ExtrasInterface ExtrasInterface::Build(GameScene& game, const GameAssets& assets) {
-    platform::Scene& scene = *game.scene;
-    const Parts parts{{scene, assets, *game.languageSetup}};
+    const Parts parts{{*game.scene, assets, *game.languageSetup}};
     ExtrasInterface extras;
-    GameObject& select = game.selectLevelScript->GetGameObject();
-    GameObject& hud = game.inGameScript->GetGameObject();
-    GameObject& canvas = *hud.GetParent();
-
-    extras.relaxedMode = &MakeRelaxedSwitch(parts, game, select);
-    extras.undoButton = &MakeUndoButtons(parts, game, assets, hud);
-    StatisticsPanel* stats = &MakeStatisticsPanel(parts, game, canvas);
-    extras.statisticsPanel = stats;
-    GameObject& cover = stats->GetGameObject();
-
-    // The statistics button, placed as the relaxed switch is.
-    platform::Button& open = parts.Press(select, "OpenStatistics", "button_blue", kBlue, {1, 1}, {-150, -44},
-                                         {250, 64}, [stats] { stats->Open(); });
-    parts.Words(open.GetGameObject(), "stats.open", 26);
-    auto& openPlace = open.GetGameObject().AddComponent<ShapePlace>();
-    openPlace.wideAnchor = openPlace.tallAnchor = {1, 1};
-    openPlace.widePosition = {-150, -44};
-    openPlace.tallPosition = {-150, -130};
-
-    // Both stand in front of the level select screen, so the keys reach
-    // them first while they are open.
-    if (KeyboardFocus* focus = game.keyboardFocus) {
-        focus->layers.insert(focus->layers.begin(), {stats->askReset, &cover});
-    }
-
-    cover.SetActive(false);
+    GameObject& canvas = *game.inGameScript->GetGameObject().GetParent();
+    ScreenLayout& layout = *canvas.GetComponent<ScreenLayout>();
+    extras.statisticsPanel = &AddStatistics(parts, game, canvas, layout);
+    AddSelectButtons(parts, game, layout, *extras.statisticsPanel, extras);
+    AddUndo(parts, game, layout, extras);
     return extras;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/interface/GameInterface.h"
 
+#include "flow/layout/ScreenLayout.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "keyboard/KeyboardFocus.h"
@@ -21,7 +22,7 @@ namespace pawpath {
 using platform::GameObject;
 
 GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                                   platform::Camera& camera, LanguageSetup& language) {
+                                   LanguageSetup& language) {
     const InterfaceKit kit{scene, assets, language};
     GameInterface ui;
 
@@ -30,9 +31,11 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     auto& scaler = canvas.AddComponent<platform::CanvasScaler>();
     scaler.referenceResolution = {1280, 720};
     scaler.matchWidthOrHeight = 0.5f;
+    ui.screenLayout = &canvas.AddComponent<ScreenLayout>();
+    ui.screenLayout->canvas = canvas.GetComponent<platform::Canvas>();
 
     // Made in the order they stand, back to front.
-    GameObject& hud = HudBuilder::Build(kit, canvas, tuning, camera, ui);
+    GameObject& hud = HudBuilder::Build(kit, canvas, ui);
     GameObject& blockerTop = PauseBuilder::BuildBlocker(kit, canvas, "BlockTop");
     GameObject& blockerBoard = PauseBuilder::BuildBlocker(kit, canvas, "BlockBoard");
     GameObject& select = SelectLevelBuilder::Build(kit, canvas, tuning, *ui.inGameScript, ui);
@@ -48,6 +51,10 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& pauseCover = PauseBuilder::Build(kit, canvas, blockerTop, blockerBoard, ui);
     GameObject& winCover = EndPanelBuilder::BuildWin(kit, canvas, ui);
     GameObject& lostCover = EndPanelBuilder::BuildLose(kit, canvas, ui);
+    // Each cover's first child is its panel.
+    for (GameObject* cover : {&askPanel, &askQuit, &pauseCover, &winCover, &lostCover}) {
+        ui.screenLayout->AddPanel(*cover->GetChildren().front()->GetComponent<platform::RectTransform>());
+    }
 
     // The keyboard's ring, over everything else on the canvas.
     GameObject& ring = scene.CreateObject("FocusRing", &canvas);

@@ -7,13 +7,13 @@
 #include "scene/GameTuning.h"
 
 namespace pawpath::platform {
-class Camera;
 class Scene;
-}  // namespace pawpath::platform
+}
 
 namespace pawpath {
 
 class InGameScript;
+class ScreenLayout;
 class KeyboardFocus;
 class LanguageSetup;
 class LostScript;
@@ -30,16 +30,12 @@ struct GameInterface {
     SelectLevelScript* selectLevelScript = nullptr;
     bar* barScript = nullptr;
     KeyboardFocus* keyboardFocus = nullptr;
-
-    // How far down from the screen's top edge the HUD reaches in each
-    // layout, in interface units: the board is kept below it.
-    static constexpr float hudHeightLandscape = 84.0f;
-    static constexpr float hudHeightPortrait = 245.0f;
+    ScreenLayout* screenLayout = nullptr;
 
     // Every screen starts hidden but the HUD; the first frame's start-up
     // decides what shows.
     static GameInterface Build(platform::Scene& scene, const GameAssets& assets, const GameTuning& tuning,
-                               platform::Camera& camera, LanguageSetup& language);
+                               LanguageSetup& language);
 };
 
 }  // namespace pawpath

@@ -3,24 +3,20 @@
 #pragma once
 
 namespace pawpath::platform {
-class Camera;
 class GameObject;
-}  // namespace pawpath::platform
+}
 
 namespace pawpath {
 
 struct GameInterface;
-struct GameTuning;
 struct InterfaceKit;
 
 struct HudBuilder {
     // Fills the HUD's fields of `ui`; returns the HUD's object.
-    static platform::GameObject& Build(const InterfaceKit& kit, platform::GameObject& canvas, const GameTuning& tuning,
-                                       platform::Camera& camera, GameInterface& ui);
+    static platform::GameObject& Build(const InterfaceKit& kit, platform::GameObject& canvas, GameInterface& ui);
 
 private:
-    static void BuildTimer(const InterfaceKit& kit, platform::GameObject& hud, const GameTuning& tuning,
-                           platform::Camera& camera, GameInterface& ui);
+    static void BuildTimer(const InterfaceKit& kit, platform::GameObject& hud, GameInterface& ui);
 };
 
 }  // namespace pawpath

@@ -1,7 +1,6 @@
 #include "scene/interface/HudButtonsBuilder.h"
 
-#include <iterator>
-
+#include "flow/layout/ScreenLayout.h"
 #include "flow/screens/InGameScript.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scene/interface/InterfaceColours.h"
 #include "scene/interface/InterfaceKit.h"
+#include "flow/widgets/MusicButton.h"
 #include "scene/interface/MusicToggle.h"
 
 namespace pawpath {
@@ -39,48 +39,55 @@ const HudButton kHudButtons[] = {
     {"Rotate", "blue", "icon_rotate", &InGameScript::RotationGame},
     {"Exit", "red", "icon_exit", &InGameScript::ExitClick},
 };
-constexpr int kHudButtonCount = static_cast<int>(std::size(kHudButtons));
-
 }  // namespace
 
-void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameScript& hudScript) {
+void HudButtonsBuilder::Build(const InterfaceKit& kit, GameObject& hud, InGameScript& hudScript,
+                              ScreenLayout& layout) {
     hudScript.soundOnTexture = kit.Art("icon_sound_on");
     hudScript.SoundOffTexture = kit.Art("icon_sound_off");
     GameObject& landscape = kit.scene.CreateObject("Landscape", &hud);
     landscape.AddComponent<RectTransform>().Stretch();
-    Row(kit, landscape, hudScript, 85.0f, true);
-    MusicToggle::Add(kit, landscape, {-40.0f - static_cast<float>(kHudButtonCount) * 85.0f, -42.0f});
+    Row(kit, landscape, hudScript, true, layout);
     GameObject& portrait = kit.scene.CreateObject("Portrait", &hud);
     portrait.AddComponent<RectTransform>().Stretch();
     GameObject& row = kit.scene.CreateObject("Buttons", &portrait);
-    // Two rows: seven buttons with the row's gaps are wider than a tall
-    // phone held upright (some 620 units).
-    auto& rowRect = kit.Place(row, {0.5f, 1.0f}, {0, -88}, {700, 150});
-    rowRect.pivot = {0.5f, 1.0f};
-    auto& grid = row.AddComponent<platform::GridLayout>();
+    row.AddComponent<RectTransform>().Stretch();
+    Row(kit, row, hudScript, false, layout);
+    // The portrait rows' spacing, which the turn sets: the layout reads its
+    // gap from it and places the buttons in centred rows itself, so the grid
+    // holds no cells of its own.
+    GameObject& spacing = kit.scene.CreateObject("RowSpacing", &portrait);
+    spacing.AddComponent<RectTransform>().Stretch();
+    auto& grid = spacing.AddComponent<platform::GridLayout>();
     grid.cellSize = {72, 75};
     grid.spacing = {50.0f, 0.0f};
-    grid.columnCount = 4;
-    grid.childAlignment = platform::TextAnchor::MiddleCenter;
-    Row(kit, row, hudScript, 0.0f, false);
-    MusicToggle::Add(kit, row, {0, 0});
+    layout.landscape.panel = &landscape;
+    layout.portrait.panel = &portrait;
+    layout.portrait.spacing = &grid;
     portrait.SetActive(false);
     hudScript.landscapePanel = &landscape;
     hudScript.portraitPanel = &portrait;
     hudScript.glg = &grid;
 }
 
-void HudButtonsBuilder::Row(const InterfaceKit& kit, GameObject& parent, InGameScript& hudScript, float step,
-                            bool landscape) {
+void HudButtonsBuilder::Music(const InterfaceKit& kit, GameObject& parent, ScreenLayout::HudRow& row) {
+    // Beside the sound switch, left of it; made after the row, so the keys
+    // still meet the sound switch first.
+    auto* rect = MusicToggle::Add(kit, parent, {-40.0f, -42.0f}).GetGameObject().GetComponent<RectTransform>();
+    row.buttons.insert(row.buttons.begin(), rect);
+}
+
+void HudButtonsBuilder::Row(const InterfaceKit& kit, GameObject& parent, InGameScript& hudScript, bool landscape,
+                            ScreenLayout& layout) {
     InGameScript* script = &hudScript;
-    float x = -40.0f - static_cast<float>(kHudButtonCount - 1) * step;
+    auto& rects = (landscape ? layout.landscape : layout.portrait).buttons;
     for (const HudButton& entry : kHudButtons) {
         const auto action = entry.action;
         platform::Button& button =
             kit.IconButton(parent, entry.name, entry.colour, InterfaceColours::blue, entry.icon, {1.0f, 1.0f},
-                           {x, -42.0f}, [script, action] { (script->*action)(); });
-        x += step;
+                           {-40.0f, -42.0f}, [script, action] { (script->*action)(); });
         GameObject& object = button.GetGameObject();
+        rects.push_back(object.GetComponent<RectTransform>());
         if (action == &InGameScript::Find) {
             GameObject& badge = kit.scene.CreateObject("Count", &object);
             kit.Place(badge, {1.0f, 1.0f}, {-6, -8}, {34, 31});
@@ -94,6 +101,7 @@ void HudButtonsBuilder::Row(const InterfaceKit& kit, GameObject& parent, InGameS
             (landscape ? hudScript.soundImage1 : hudScript.soundImage2) = icon;
         }
     }
+    Music(kit, parent, landscape ? layout.landscape : layout.portrait);
 }
 
 }  // namespace pawpath

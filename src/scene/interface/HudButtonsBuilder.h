@@ -2,6 +2,8 @@
 // edge) and once for the portrait one (a grid under the timer).
 #pragma once
 
+#include "flow/layout/ScreenLayout.h"
+
 namespace pawpath::platform {
 class GameObject;
 }
@@ -12,12 +14,14 @@ class InGameScript;
 struct InterfaceKit;
 
 struct HudButtonsBuilder {
-    static void Build(const InterfaceKit& kit, platform::GameObject& hud, InGameScript& hudScript);
+    static void Build(const InterfaceKit& kit, platform::GameObject& hud, InGameScript& hudScript,
+                      ScreenLayout& layout);
 
 private:
-    // `step` 0: the parent is a grid that places the buttons itself.
-    static void Row(const InterfaceKit& kit, platform::GameObject& parent, InGameScript& hudScript, float step,
-                    bool landscape);
+    static void Music(const InterfaceKit& kit, platform::GameObject& parent, ScreenLayout::HudRow& row);
+    // The buttons go to `layout`'s row, in their order.
+    static void Row(const InterfaceKit& kit, platform::GameObject& parent, InGameScript& hudScript, bool landscape,
+                    ScreenLayout& layout);
 };
 
 }  // namespace pawpath

@@ -2,11 +2,12 @@
 
 #include "flow/widgets/MusicButton.h"
 #include "flow/widgets/MusicSwitch.h"
+#include "scene/interface/InterfaceColours.h"
 
 namespace pawpath {
 
 MusicButton& MusicToggle::Add(const InterfaceKit& kit, platform::GameObject& parent, platform::Vector2 position) {
-    platform::Button& button = kit.IconButton(parent, "Music", "purple", platform::Color::FromBytes(60, 130, 220),
+    platform::Button& button = kit.IconButton(parent, "Music", "purple", InterfaceColours::blue,
                                               "icon_music_on", {1.0f, 1.0f}, position, [] {});
     platform::GameObject& object = button.GetGameObject();
     auto& music = object.AddComponent<MusicButton>();

@@ -1,9 +1,11 @@
 #include "scene/interface/SelectLevelBuilder.h"
 
+#include "flow/layout/ScreenLayout.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/widgets/AddSelectItem.h"
 #include "flow/widgets/MainButton.h"
+#include "flow/widgets/MusicButton.h"
 #include "scene/interface/MusicToggle.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,18 +26,20 @@ using platform::GameObject;
 
 GameObject& SelectLevelBuilder::Build(const InterfaceKit& kit, GameObject& canvas, const GameTuning& tuning,
                                       const InGameScript& hud, GameInterface& ui) {
-    // The level select screen, over the HUD and the board.
-    GameObject& select = kit.Cover(canvas, "SelectLevel", 0.9f);
+    // The level select screen, a screen of its own: its cover hides the HUD
+    // and the board entirely.
+    GameObject& select = kit.Cover(canvas, "SelectLevel", 1.0f);
     ui.selectLevelScript = &select.AddComponent<SelectLevelScript>();
     ui.selectLevelScript->timeLimitOverride = tuning.levelTimeLimit;
-    BuildHeader(kit, select, hud);
+    BuildHeader(kit, select, hud, ui);
     BuildTable(kit, select, ui);
     return select;
 }
 
-void SelectLevelBuilder::BuildHeader(const InterfaceKit& kit, GameObject& select, const InGameScript& hud) {
+void SelectLevelBuilder::BuildHeader(const InterfaceKit& kit, GameObject& select, const InGameScript& hud,
+                                     GameInterface& ui) {
     GameObject& selectTitle = kit.scene.CreateObject("Title", &select);
-    kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
+    ui.screenLayout->title = &kit.Place(selectTitle, {0.5f, 1.0f}, {0, -44}, {420, 76});
     kit.Picture(selectTitle, "ribbon", Color::FromBytes(236, 98, 140)).raycastTarget = false;
     kit.Words(selectTitle, "select.title", 32).bold = true;
     // The menu's own sound toggle; it shares the HUD's switch.
@@ -47,17 +51,21 @@ void SelectLevelBuilder::BuildHeader(const InterfaceKit& kit, GameObject& select
     mainButton.soundOnTexture = hud.soundOnTexture;
     mainButton.SoundOffTexture = hud.SoundOffTexture;
     mainButton.soundImage = menuSound.GetGameObject().GetChildren().front()->GetComponent<platform::Image>();
-    MusicToggle::Add(kit, select, {-145, -44});
+    ui.screenLayout->menuSound = menuSound.GetGameObject().GetComponent<platform::RectTransform>();
+    ui.screenLayout->menuMusic =
+        MusicToggle::Add(kit, select, {-145, -44}).GetGameObject().GetComponent<platform::RectTransform>();
 }
 
 void SelectLevelBuilder::BuildTable(const InterfaceKit& kit, GameObject& select, GameInterface& ui) {
     SelectLevelScript& table = *ui.selectLevelScript;
-    // The table scrolls in the space between the title and the banner.
+    // The table scrolls in the space between the header and the banner.
     GameObject& viewport = kit.scene.CreateObject("Viewport", &select);
     auto& viewRect = viewport.AddComponent<platform::RectTransform>();
     viewRect.Stretch();
     viewRect.sizeDelta = {0, -(92.0f + 58.0f)};
     viewRect.anchoredPosition = {0, (58.0f - 92.0f) * 0.5f};
+    ui.screenLayout->tableView = &viewRect;
+    ui.screenLayout->table = &table;
     // Clear, but a target: a drag that starts between two buttons scrolls too.
     viewport.AddComponent<platform::Image>().color = Color{0, 0, 0, 0};
     table.scroll = &viewport.AddComponent<platform::ScrollArea>();

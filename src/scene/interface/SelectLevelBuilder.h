@@ -19,7 +19,8 @@ struct SelectLevelBuilder {
                                        const InGameScript& hud, GameInterface& ui);
 
 private:
-    static void BuildHeader(const InterfaceKit& kit, platform::GameObject& select, const InGameScript& hud);
+    static void BuildHeader(const InterfaceKit& kit, platform::GameObject& select, const InGameScript& hud,
+                            GameInterface& ui);
     static void BuildTable(const InterfaceKit& kit, platform::GameObject& select, GameInterface& ui);
 };
 

@@ -179,6 +179,10 @@ struct PortraitStart {
 
 }  // namespace
 
+// The fitted half-heights at 1280 x 720 with the banner's band kept free.
+constexpr float kLandscapeHalfHeight = 5.16690f;
+constexpr float kPortraitHalfHeight = 9.03766f;
+
 TEST(CameraFit, PortraitStartTurnsToLandscapeAndFitsASecondLater) {
     PortraitStart s(false);
     ASSERT_NE(s.fitter, nullptr);
@@ -196,7 +200,8 @@ TEST(CameraFit, PortraitStartTurnsToLandscapeAndFitsASecondLater) {
     EXPECT_EQ(s.fitter->GetFitCount(), 1);
     EXPECT_EQ(s.Count("Screen.width : 1280   Screen.height : 720"), 1);
     EXPECT_EQ(ads->GetCounters().loads, loadsBefore + 2) << "banner and interstitial rebuilt for the new shape";
-    EXPECT_EQ(s.game.camera->orthographicSize, 5.0f);
+    // The scene's 5, grown so the board stands clear of the banner's band.
+    EXPECT_NEAR(s.game.camera->orthographicSize, kLandscapeHalfHeight, 0.001f);
     EXPECT_EQ(s.game.camera->GetTransform().localEulerAngles, Vector3(0, 0, 0));
 }
 
@@ -208,7 +213,8 @@ TEST(CameraFit, PortraitStartWaitsForTheScreenToBeLandscapeShaped) {
     s.h.StepFrame();
     EXPECT_EQ(s.fitter->GetFitCount(), 1);
     EXPECT_FLOAT_EQ(s.fitter->GetAspectAtFit(), 1280.0f / 720.0f);
-    EXPECT_EQ(s.game.camera->orthographicSize, 5.0f);
+    // The scene's 5, grown so the board stands clear of the banner's band.
+    EXPECT_NEAR(s.game.camera->orthographicSize, kLandscapeHalfHeight, 0.001f);
 }
 
 TEST(CameraFit, TurnWaitsForTheNewShapeThenRefitsOnce) {
@@ -224,7 +230,8 @@ TEST(CameraFit, TurnWaitsForTheNewShapeThenRefitsOnce) {
     s.h.StepFrame();
     EXPECT_EQ(s.fitter->GetFitCount(), 2);
     EXPECT_EQ(s.game.camera->GetTransform().localEulerAngles, Vector3(0, 0, 90));
-    EXPECT_FLOAT_EQ(s.game.camera->orthographicSize, 5.0f * 1280.0f / 720.0f);
+    // As tall as the landscape view is wide, and then clear of the HUD's rows and the banner.
+    EXPECT_NEAR(s.game.camera->orthographicSize, kPortraitHalfHeight, 0.001f);
 }
 
 namespace {

@@ -44,8 +44,9 @@ void Measure(const GameObject& object, float scale, platform::SdlTextCache& font
     const auto* rect = object.GetComponent<platform::RectTransform>();
     if (text && rect && text->IsVisible() && !text->text.empty()) {
         const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
+        // In the face it is drawn in: a bold title is wider than its regular twin.
         const auto* drawn = font.Get(renderer, 1, text->text, pixelSize, text->color, 0,
-                                     platform::SdlTextCache::Align::Center);
+                                     platform::SdlTextCache::Align::Center, text->bold);
         const platform::PixelRect box = rect->GetScreenRect();
         ++measured;
         if (drawn && (drawn->width > box.width + 1 || drawn->height > box.height + 1)) {

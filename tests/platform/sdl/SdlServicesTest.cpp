@@ -315,6 +315,43 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{ScreenOrientation::PortraitUpsideDown, 1280, 720, 1920, 1040, 585, 1040},
                       OrientationCase{ScreenOrientation::Portrait, 1280, 720, 1920, 1400, 720, 1280}));
 
+// A turn and the turn back: the window comes back at the size it had, even
+// when the desktop made the turned window smaller, unless it was resized
+// in between (then the shape is simply swapped again).
+TEST(WindowTurn, TurningBackRestoresTheSizeTheWindowHad) {
+    struct Step {
+        ScreenOrientation wanted;
+        int width, height;  // the window before the turn
+        int expectWidth, expectHeight;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"fitted on the way there",
+         {{ScreenOrientation::Portrait, 1600, 900, 787, 1400}, {ScreenOrientation::LandscapeLeft, 787, 1400, 1600, 900}}},
+        {"twice there and back",
+         {{ScreenOrientation::Portrait, 1366, 768, 768, 1366},
+          {ScreenOrientation::LandscapeLeft, 768, 1366, 1366, 768},
+          {ScreenOrientation::Portrait, 1366, 768, 768, 1366},
+          {ScreenOrientation::LandscapeLeft, 768, 1366, 1366, 768}}},
+        {"resized by the player while turned",
+         {{ScreenOrientation::Portrait, 1600, 900, 787, 1400}, {ScreenOrientation::LandscapeLeft, 700, 1200, 1200, 700}}},
+        {"a portrait window turned to landscape and back",
+         {{ScreenOrientation::LandscapeLeft, 720, 1280, 1280, 720}, {ScreenOrientation::Portrait, 1280, 720, 720, 1280}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<SdlScreenService::WindowTurn> last;
+        for (const Step& step : c.steps) {
+            int w = step.width, h = step.height;
+            SdlScreenService::SizeForTurn(step.wanted, w, h, 1920, 1400, last);
+            EXPECT_EQ(w, step.expectWidth);
+            EXPECT_EQ(h, step.expectHeight);
+        }
+    }
+}
+
 TEST(SdlScreenServiceTest, OffscreenOrientationRequestsTurnTheSurfaceBetweenFrames) {
     testing::Offscreen screen(1280, 720);
     SdlScreenService service(*screen.display);

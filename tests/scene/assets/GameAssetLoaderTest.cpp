@@ -56,7 +56,7 @@ void WriteWav(const std::string& path, std::uint32_t samples) {
 }
 
 // The interface sheet of the miniature folder, at scale 1.
-constexpr int kUiSheetW = 1024, kUiSheetH = 1600;
+constexpr int kUiSheetW = 1024, kUiSheetH = 1700;
 
 struct AssetJson {
     nlohmann::json tiles;
@@ -416,4 +416,44 @@ TEST(GameAssetLoader, APieceMissingFromTheSheetGetsItsStandIn) {
     EXPECT_NE(problems[0].find("icon_relaxed is missing"), std::string::npos) << problems[0];
     EXPECT_TRUE(assets.Ui("icon_relaxed").IsValid());
     EXPECT_NE(assets.Ui("icon_relaxed").texture, assets.Ui("icon_undo").texture);
+}
+
+// The denser copies hang on their sheets for the renderer: tiles at 2x and
+// 3x, the interface at 2x. A copy whose layout is not the sheet's scaled is
+// left out with a line, and the copies below it still serve; a missing one
+// is no problem at all.
+TEST(GameAssetLoader, DenserCopiesHangOnTheirSheetsOnlyWhenTheirLayoutMatches) {
+    platform::HeadlessHarness h;
+    platform::TempFolder dir("assets");
+    WriteAssets(h, dir.Path(), 1, "");
+    WriteAssets(h, dir.Path(), 2, "@2x");
+    WriteAssets(h, dir.Path(), 3, "@3x");
+    {
+        std::vector<std::string> problems;
+        const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        const platform::Texture& tiles = *assets.card.texture;
+        ASSERT_NE(tiles.denser, nullptr);
+        EXPECT_EQ(tiles.denserScale, 2.0f);
+        EXPECT_EQ(tiles.denser->Width(), 2 * tiles.Width());
+        ASSERT_NE(tiles.denser->denser, nullptr);
+        EXPECT_EQ(tiles.denser->denserScale, 1.5f);
+        EXPECT_EQ(tiles.denser->denser->Width(), 3 * tiles.Width());
+        const platform::Texture& ui = *assets.Ui("button_blue").texture;
+        ASSERT_NE(ui.denser, nullptr);
+        EXPECT_EQ(ui.denserScale, 2.0f);
+        EXPECT_EQ(ui.denser->denser, nullptr) << "the interface has no 3x copy";
+    }
+    // One card of the 3x sheet a pixel off, and no 2x interface sheet.
+    AssetJson off = LayoutAt(3, "@3x");
+    off.tiles["tiles"][7]["x"] = off.tiles["tiles"][7]["x"].get<int>() + 1;
+    WriteText(dir.Path() + "/tiles@3x.json", off.tiles.dump());
+    std::filesystem::remove(dir.Path() + "/ui@2x.json");
+    std::vector<std::string> problems;
+    const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("tiles@3x"), std::string::npos) << problems[0];
+    ASSERT_NE(assets.card.texture->denser, nullptr);
+    EXPECT_EQ(assets.card.texture->denser->denser, nullptr);
+    EXPECT_EQ(assets.Ui("button_blue").texture->denser, nullptr);
 }

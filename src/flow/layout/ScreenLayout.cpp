@@ -1,0 +1,149 @@
+#include "flow/layout/ScreenLayout.h"
+
+#include <algorithm>
+
+#include "flow/layout/HudPlan.h"
+#include "flow/layout/SelectPlan.h"
+#include "flow/screens/SelectLevelScript.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/system/ScreenService.h"
+#include "platform/system/ScreenSize.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/RectTransform.h"
+
+namespace pawpath {
+
+using platform::PixelRect;
+using platform::Vector2;
+
+namespace {
+
+PixelRect SafeAreaOf(platform::Scene& scene, Vector2 screen) {
+    if (const platform::ScreenService* service = scene.services.screen) {
+        const PixelRect safe = service->GetSafeArea();
+        if (safe.width > 0.0f && safe.height > 0.0f) return safe;
+    }
+    return {0.0f, 0.0f, screen.x, screen.y};
+}
+
+}  // namespace
+
+void ScreenLayout::Put(platform::RectTransform& rect, const Box& box) {
+    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
+    rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = {box.x + box.width * 0.5f, -(box.y + box.height * 0.5f)};
+    rect.sizeDelta = {box.width, box.height};
+}
+
+ScreenLayout::Panel& ScreenLayout::AddPanel(platform::RectTransform& rect, float buttonHeight) {
+    Panel panel;
+    panel.rect = &rect;
+    panel.size = rect.sizeDelta;
+    panel.buttonHeight = buttonHeight;
+    return panels.emplace_back(panel);
+}
+
+LayoutSpace ScreenLayout::SpaceFor(Vector2 screen, PixelRect safe) const {
+    const float scale = canvas ? canvas->GetScaleFactor(screen) : 1.0f;
+    const platform::ScreenService* service = GetScene().services.screen;
+    const float dpi = service ? service->GetDpi() : 0.0f;
+    return LayoutSpace::Of(screen, safe, dpi, scale, bannerPixels ? bannerPixels(screen, safe) : 0.0f);
+}
+
+float ScreenLayout::HudGap(const HudRow& row) const { return row.spacing ? row.spacing->spacing.x : row.gap; }
+
+PixelRect ScreenLayout::BoardArea(Vector2 screen, PixelRect safe, bool landscapeHud) const {
+    const LayoutSpace space = SpaceFor(screen, safe);
+    const HudRow& row = landscapeHud ? landscape : portrait;
+    const HudPlan hud = HudPlan::Make(space, static_cast<int>(row.buttons.size()), HudGap(row));
+    const float top = std::max(space.free.y, hud.bottom) * space.scale;
+    const float bottom = space.free.Bottom() * space.scale;
+    return {space.free.x * space.scale, top, space.free.width * space.scale, std::max(0.0f, bottom - top)};
+}
+
+void ScreenLayout::Update() {
+    const Vector2 screen = platform::GetScreenSize(GetScene());
+    const PixelRect safe = SafeAreaOf(GetScene(), screen);
+    const float banner = bannerPixels ? bannerPixels(screen, safe) : 0.0f;
+    const bool hudLandscape = !portrait.panel || !portrait.panel->IsActiveSelf();
+    if (screen == laidOutScreen && safe == laidOutSafe && banner == laidOutBanner && hudLandscape == laidOutLandscape) {
+        return;
+    }
+    LayOutNow();
+}
+
+void ScreenLayout::LayOutNow() {
+    laidOutScreen = platform::GetScreenSize(GetScene());
+    laidOutSafe = SafeAreaOf(GetScene(), laidOutScreen);
+    laidOutBanner = bannerPixels ? bannerPixels(laidOutScreen, laidOutSafe) : 0.0f;
+    laidOutLandscape = !portrait.panel || !portrait.panel->IsActiveSelf();
+    const LayoutSpace space = SpaceFor(laidOutScreen, laidOutSafe);
+    LayOutHud(space);
+    LayOutSelect(space);
+    for (const Panel& panel : panels) LayOutPanel(space, panel);
+    for (const auto& heard : onLaidOut) heard();
+}
+
+void ScreenLayout::LayOutHud(const LayoutSpace& space) {
+    const HudRow& row = laidOutLandscape ? landscape : portrait;
+    const HudPlan plan = HudPlan::Make(space, static_cast<int>(row.buttons.size()), HudGap(row));
+    if (timer) Put(*timer, plan.timer);
+    if (plate) Put(*plate, plan.plate);
+    for (std::size_t k = 0; k < row.buttons.size() && k < plan.buttons.size(); ++k) {
+        if (row.buttons[k]) Put(*row.buttons[k], plan.buttons[k]);
+    }
+}
+
+void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
+    const SelectPlan plan = SelectPlan::Make(space);
+    if (title) Put(*title, plan.title);
+    if (menuSound) Put(*menuSound, plan.sound);
+    if (menuMusic) Put(*menuMusic, plan.music);
+    if (relaxed) Put(*relaxed, plan.relaxed);
+    if (statistics) Put(*statistics, plan.statistics);
+    if (tableView) Put(*tableView, plan.table);
+    if (table) {
+        table->cellWidth = table->cellHeight = plan.cell;
+        table->LayOut();
+    }
+}
+
+platform::Vector2 ScreenLayout::FitPanel(const LayoutSpace& space, const Panel& panel, float& factor) {
+    // The title's ribbon stands half above the panel's top edge.
+    const float ribbon = 38.0f;
+    const float roomWidth = space.free.width - 2.0f * space.margin;
+    const float roomHeight = space.free.height - 2.0f * space.margin;
+    Vector2 size = panel.size;
+    const float smallest = panel.buttonHeight > 0.0f ? space.minControl / panel.buttonHeight : 0.0f;
+    factor = std::min({1.0f, roomWidth / size.x, roomHeight / (size.y + ribbon)});
+    if (panel.list) panel.list->sizeDelta = {panel.size.x - 60.0f, panel.listHeight};
+    if (factor >= smallest) return size;
+    // At a finger's size the panel may not fit: its list gives up width and rows.
+    if (panel.minWidth > 0.0f && roomWidth / size.x < smallest) size.x = std::max(panel.minWidth, roomWidth / smallest);
+    factor = std::min(smallest, roomWidth / size.x);
+    if (panel.list) {
+        const float over = size.y + ribbon - roomHeight / factor;
+        const float give = std::clamp(over, 0.0f, panel.listHeight - panel.listMinHeight);
+        size.y -= give;
+        panel.list->sizeDelta = {size.x - 60.0f, panel.listHeight - give};
+    }
+    return size;
+}
+
+void ScreenLayout::LayOutPanel(const LayoutSpace& space, const Panel& panel) {
+    if (!panel.rect) return;
+    const float ribbon = 38.0f;
+    float factor = 1.0f;
+    const Vector2 size = FitPanel(space, panel, factor);
+    const float drawnHeight = (size.y + ribbon) * factor;
+    const float top = space.free.y + (space.free.height - drawnHeight) * 0.5f + ribbon * factor;
+    const float width = size.x * factor;
+    const Box box{space.free.x + (space.free.width - width) * 0.5f, top, width, size.y * factor};
+    // The rectangle keeps its own size; the scale shrinks it about its middle.
+    Put(*panel.rect, {box.x + (box.width - size.x) * 0.5f, box.y + (box.height - size.y) * 0.5f, size.x, size.y});
+    panel.rect->GetTransform().localScale = {factor, factor, 1.0f};
+}
+
+}  // namespace pawpath

@@ -1,0 +1,25 @@
+// Keeps a one-line text inside its box: when it would run wider or taller in
+// the face it is drawn in, its size steps down until it fits.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/math/PixelRect.h"
+
+namespace pawpath {
+
+class ShrinkToFit : public platform::Component {
+public:
+    int largest = 0;   // the size it is written at when it fits; 0: the text's size at the first fit
+    int smallest = 8;  // interface units
+
+    // Only when the text or its box changed, so a frame at rest measures nothing.
+    void Update() override;
+
+private:
+    std::string fittedText;
+    platform::PixelRect fittedBox;
+};
+
+}  // namespace pawpath

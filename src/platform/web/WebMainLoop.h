@@ -1,0 +1,16 @@
+// The browser's frame callback as the game's loop: the browser calls one frame
+// at a time and the program may never block, so the loop is handed over.
+#pragma once
+
+#include <functional>
+
+namespace pawpath::platform {
+
+class WebMainLoop {
+public:
+    // Calls `frame` once per animation frame until it returns false; does not
+    // return to its caller, whose locals stay alive for the frames.
+    [[noreturn]] static void Run(std::function<bool()> frame);
+};
+
+}  // namespace pawpath::platform
