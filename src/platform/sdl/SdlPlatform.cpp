@@ -145,7 +145,9 @@ struct SdlPlatform::State {
     bool PresentFrame(Scene& scene) {
         drawList.Build(scene);
         if (shown.SameAs(drawList)) return false;
-        renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+        // What did not change from the first command on stays as it is drawn.
+        renderer->DrawOverStill(display->GetRenderer(), display->GetRendererGeneration(), drawList,
+                                shown.SamePrefix(drawList));
         display->Present();
         shown.Take(drawList);
         ++framesDrawn;
