@@ -44,6 +44,7 @@ public:
         platform::RectTransform* list = nullptr;
         float listHeight = 0.0f;
         float listMinHeight = 120.0f;
+        float listLine = 0.0f;  // above 0: a shortened list keeps whole lines, none cut at its foot
         float minWidth = 0.0f;  // above 0: the panel and its list may be this much narrower
     };
 

@@ -140,6 +140,7 @@ void AddStatisticsList(const Parts& parts, GameObject& panel, StatisticsPanel& s
     laid.list = &parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
     laid.listHeight = 360.0f;
     laid.minWidth = 520.0f;
+    laid.listLine = stats.lineHeight;
     // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
     viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
     stats.scroll = &viewport.AddComponent<platform::ScrollArea>();
