@@ -10,7 +10,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten chromium dpkg-dev python3 nodejs npm fonts-dejavu-core)
+packages=(emscripten chromium dpkg-dev python3 nodejs npm fonts-dejavu-core fonttools sox)
 missing=()
 for p in "${packages[@]}"; do
     # nodejs may come from another archive with npm built in

@@ -40,8 +40,27 @@ if [ -z "$assets" ]; then
     assets="$root/build/web/native/assets"
 fi
 
-emcmake cmake -S . -B build/web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAWPATH_WEB_PREFIX="$prefix" -DPAWPATH_WEB_ASSETS="$assets" >/dev/null
+# What the page downloads is counted: the sounds at half the rate (the
+# mixer plays them at its own), and DejaVu Sans cut to the scripts the game
+# writes (Latin with Vietnamese, punctuation, arrows and symbols).
+pack=build/web/pack
+rm -rf "$pack"
+mkdir -p "$pack"
+for f in "$assets"/*; do
+    name="$(basename "$f")"
+    case "$name" in
+    icon-*) ;;
+    *.wav) sox "$f" -r 22050 "$pack/$name" ;;
+    DejaVuSans*.ttf)
+        pyftsubset "$f" --output-file="$pack/$name" --layout-features='*' --notdef-outline --name-IDs='*' \
+            --name-languages='*' --unicodes='U+0020-007E,U+00A0-024F,U+0300-036F,U+1E00-1EFF,U+2000-20CF,U+2190-22FF,U+25A0-27BF,U+FFFD'
+        ;;
+    *) cp "$f" "$pack/" ;;
+    esac
+done
+
+emcmake cmake -S . -B build/web/wasm -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DPAWPATH_WEB_PREFIX="$prefix" -DPAWPATH_WEB_ASSETS="$root/$pack" >/dev/null
 cmake --build build/web/wasm -j"$jobs"
 
 # The site: the page's own files, the module, the icons, and a service worker

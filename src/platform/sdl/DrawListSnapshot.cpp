@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tuple>
 #include <type_traits>
+#include <string_view>
 #include <utility>
 
 namespace pawpath::platform {
@@ -127,6 +128,86 @@ bool DrawListSnapshot::SameAs(const DrawList& list) const {
     return same && k == textureVersions.size();
 }
 
+namespace {
+
+bool SameTexture(const Texture* a, std::uint64_t id, std::uint64_t version) {
+    return a == nullptr ? id == 0 : a->Id() == id && a->Version() == version;
+}
+
+const Texture* TextureOf(const DrawList& list, const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawKind::Sprite: return list.Sprites()[c.index].texture;
+    case DrawKind::Mesh: return list.Meshes()[c.index].texture;
+    case DrawKind::Image: return list.Images()[c.index].texture;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::size_t DrawListSnapshot::SamePrefix(const DrawList& list) const {
+    if (!valid || !(screenSize == list.screenSize) || !(background == list.background)) return 0;
+    // Each command's record, and what it reads (its texture's pixels, its
+    // text's bytes, its points or vertices), as they are now and as taken.
+    const std::vector<DrawCommand>& now = list.Commands();
+    const std::size_t n = std::min(now.size(), records.commands.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = now[i];
+        if (!Same(c, records.commands[i])) return i;
+        const std::uint32_t k = c.index;
+        bool same = false;
+        switch (c.kind) {
+        case DrawKind::Sprite: {
+            const SpriteItem& a = list.Sprites()[k];
+            const SpriteItem& b = records.sprites[k];
+            same = Same(a, b) && UnknownFieldsSame(a, b) && SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
+            break;
+        }
+        case DrawKind::Line: {
+            const LineItem& a = list.Lines()[k];
+            const LineItem& b = records.lines[k];
+            same = Same(a, b) && UnknownFieldsSame(a, b) &&
+                   std::equal(list.LinePoints().begin() + a.firstPoint,
+                              list.LinePoints().begin() + a.firstPoint + a.pointCount,
+                              records.linePoints.begin() + b.firstPoint);
+            break;
+        }
+        case DrawKind::Mesh: {
+            const MeshItem& a = list.Meshes()[k];
+            const MeshItem& b = records.meshes[k];
+            same = Same(a, b) && UnknownFieldsSame(a, b) &&
+                   std::equal(list.MeshVertices().begin() + a.firstVertex,
+                              list.MeshVertices().begin() + a.firstVertex + a.vertexCount,
+                              records.meshVertices.begin() + b.firstVertex,
+                              [](const MeshVertex& x, const MeshVertex& y) { return Same(x, y); }) &&
+                   std::equal(list.MeshIndices().begin() + a.firstIndex,
+                              list.MeshIndices().begin() + a.firstIndex + a.indexCount,
+                              records.meshIndices.begin() + b.firstIndex) &&
+                   SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
+            break;
+        }
+        case DrawKind::Image: {
+            const ImageItem& a = list.Images()[k];
+            const ImageItem& b = records.images[k];
+            same = Same(a, b) && UnknownFieldsSame(a, b) &&
+                   SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
+            break;
+        }
+        case DrawKind::Text: {
+            const TextItem& a = list.Texts()[k];
+            const TextItem& b = records.texts[k];
+            const std::size_t start = textStarts[k];
+            const std::size_t end = k + 1 < textStarts.size() ? textStarts[k + 1] : textContent.size();
+            same = Same(a, b) && UnknownFieldsSame(a, b) &&
+                   std::string_view(textContent).substr(start, end - start) == a.text;
+            break;
+        }
+        }
+        if (!same) return i;
+    }
+    return n;
+}
+
 void DrawListSnapshot::Take(const DrawList& list) {
     valid = true;
     screenSize = list.screenSize;
@@ -135,7 +216,17 @@ void DrawListSnapshot::Take(const DrawList& list) {
     // frame allocates nothing.
     records = list.Records();
     textContent.clear();
-    for (const TextItem& t : list.Texts()) textContent.append(t.text);
+    textStarts.clear();
+    for (const TextItem& t : list.Texts()) {
+        textStarts.push_back(textContent.size());
+        textContent.append(t.text);
+    }
+    commandTextures.clear();
+    for (const DrawCommand& c : list.Commands()) {
+        const Texture* t = TextureOf(list, c);
+        commandTextures.push_back(t ? t->Id() : 0);
+        commandTextures.push_back(t ? t->Version() : 0);
+    }
     textureVersions.clear();
     ForEachTexture(list, [&](const Texture* texture) {
         if (texture == nullptr) return;

@@ -183,25 +183,104 @@ constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped 
 
 SdlFrameRenderer::SdlFrameRenderer(std::string fontPath) : texts(std::move(fontPath)) {}
 
-void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
+void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
     if (r != renderer || rendererGeneration != generation) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // A new renderer holds no pictures yet (the first frame among all):
         // every picture this frame shows decodes side by side, not one after another.
         DecodeAhead(list);
+        DropLayer();
     }
     renderer = r;
     generation = rendererGeneration;
     clipActive = false;
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlFrameRenderer::Clear(const DrawList& list) {
     const SDL_Color bg = ToSdl(list.background);
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
 
+void SdlFrameRenderer::End() {
+    SetClip(false, {});
+    textures.EndFrame();
+    texts.EndFrame();
+}
+
+void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
+    Begin(r, rendererGeneration, list);
+    // A picture drawn whole may follow another list than the layer's.
+    DropLayer();
+    Clear(list);
+    DrawCommands(list, 0, list.Commands().size());
+    End();
+}
+
+void SdlFrameRenderer::DrawOverStill(SDL_Renderer* r, int rendererGeneration, const DrawList& list,
+                                     std::size_t unchanged) {
+    Begin(r, rendererGeneration, list);
+    const std::size_t count = list.Commands().size();
+    // Only where fill is the cost and each command draws alone (a GPU run of
+    // sprites may span the layer's edge), and only when enough stays still.
+    if (!software || batchOnSoftware || unchanged == 0 || unchanged > count) {
+        DropLayer();
+        Clear(list);
+        DrawCommands(list, 0, count);
+        End();
+        return;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // The layer holds the frame as it stood after its first commands. It is
+    // remade from the first command that changed now when that lies inside
+    // it, or when more has stood still for two frames running (a slide keeps
+    // its place in the list while it moves: the layer then grows up to it).
+    const bool grown = unchanged > layerCommands && lastUnchanged >= unchanged;
+    lastUnchanged = unchanged;
+    if (layer == nullptr || layerWidth != w || layerHeight != h || layerCommands > unchanged || grown) {
+        DropLayer();
+        layer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (layer == nullptr || SDL_SetRenderTarget(renderer, layer) != 0) {
+            DropLayer();
+            Clear(list);
+            DrawCommands(list, 0, count);
+            End();
+            return;
+        }
+        layerWidth = w;
+        layerHeight = h;
+        layerCommands = unchanged;
+        Clear(list);
+        DrawCommands(list, 0, layerCommands);
+        SetClip(false, {});
+        SDL_SetRenderTarget(renderer, nullptr);
+        clipActive = false;
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    // An opaque copy of the layer is exactly the pixels those commands left.
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, layer, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    DrawCommands(list, layerCommands, count);
+    End();
+}
+
+void SdlFrameRenderer::DropLayer() {
+    if (layer) SDL_DestroyTexture(layer);
+    layer = nullptr;
+    layerCommands = 0;
+}
+
+SdlFrameRenderer::~SdlFrameRenderer() { DropLayer(); }
+
+void SdlFrameRenderer::DrawCommands(const DrawList& list, std::size_t first, std::size_t last) {
     const std::vector<DrawCommand>& commands = list.Commands();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    for (std::size_t i = first; i < last; ++i) {
         const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawKind::Sprite:
@@ -228,9 +307,6 @@ void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawL
             break;
         }
     }
-    SetClip(false, {});
-    textures.EndFrame();
-    texts.EndFrame();
 }
 
 void SdlFrameRenderer::DecodeAhead(const DrawList& list) {

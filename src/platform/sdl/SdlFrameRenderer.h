@@ -19,10 +19,20 @@ struct UprightRect;
 class SdlFrameRenderer {
 public:
     explicit SdlFrameRenderer(std::string fontPath);
+    ~SdlFrameRenderer();
+    SdlFrameRenderer(const SdlFrameRenderer&) = delete;
+    SdlFrameRenderer& operator=(const SdlFrameRenderer&) = delete;
 
     // Clears to the list's background and draws every command. The caller
     // presents (or reads the pixels back) afterwards.
     void Draw(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list);
+    // The same picture, when the list's first `unchanged` commands draw what
+    // they drew in the frame before: on the software renderer, whose cost is
+    // the pixels filled, those commands' pixels come from a still layer kept
+    // between frames and only the rest are drawn over it.
+    void DrawOverStill(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list, std::size_t unchanged);
+    // Forgets the still layer (the next frame is drawn whole).
+    void DropLayer();
 
     SdlTextureCache& GetTextures() { return textures; }
     // Sprites go as textured triangles in runs even on the software renderer,
@@ -38,6 +48,10 @@ public:
                                std::vector<SDL_Vertex>& out);
 
 private:
+    void Begin(SDL_Renderer* r, int rendererGeneration, const DrawList& list);
+    void Clear(const DrawList& list);
+    void DrawCommands(const DrawList& list, std::size_t first, std::size_t last);
+    void End();
     void DecodeAhead(const DrawList& list);
     void DrawSprite(const SpriteItem& item);
     // Sprites that follow one another in the list and share a texture go
@@ -64,6 +78,11 @@ private:
     bool software = false;  // the current renderer is SDL's software one
     SdlTextureCache textures;
     SdlTextCache texts;
+    SDL_Texture* layer = nullptr;     // the still layer, on the current renderer
+    int layerWidth = 0;
+    int layerHeight = 0;
+    std::size_t layerCommands = 0;    // the commands whose pixels it holds
+    std::size_t lastUnchanged = 0;    // the unchanged commands of the frame before
     bool clipActive = false;
     SDL_Rect activeClip{0, 0, 0, 0};
     // Scratch, kept between frames so a steady frame allocates nothing.

@@ -145,7 +145,9 @@ struct SdlPlatform::State {
     bool PresentFrame(Scene& scene) {
         drawList.Build(scene);
         if (shown.SameAs(drawList)) return false;
-        renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+        // What did not change from the first command on stays as it is drawn.
+        renderer->DrawOverStill(display->GetRenderer(), display->GetRendererGeneration(), drawList,
+                                shown.SamePrefix(drawList));
         display->Present();
         shown.Take(drawList);
         ++framesDrawn;
@@ -165,6 +167,16 @@ struct SdlPlatform::State {
             dt = firstFrame ? 0.0 : period;
         } else {
             dt = pacer.BeginFrame();
+            if (slept) {
+                // The frames slept through pass on the clock as frames in
+                // which nothing happened, so waits end where they would have;
+                // they came before whatever event ended the sleep.
+                const int whole = static_cast<int>(dt / period);
+                const int passed = scene.SkipIdleFrames(whole - 1, period);
+                skipped += static_cast<std::uint64_t>(passed);
+                dt -= passed * period;
+                slept = false;
+            }
             const SdlEventPump::Result events = pump->Pump(scene);
             if (events.quit) {
                 closedByPlayer = true;
@@ -173,15 +185,6 @@ struct SdlPlatform::State {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) shown.Invalidate();
-            if (slept) {
-                // The frames slept through pass on the clock as frames in
-                // which nothing happened, so waits end where they would have.
-                const int whole = static_cast<int>(dt / period);
-                const int passed = scene.SkipIdleFrames(whole - 1, period);
-                skipped += static_cast<std::uint64_t>(passed);
-                dt -= passed * period;
-                slept = false;
-            }
         }
         if (const int signal = StopSignal::Received()) {
             application->Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
