@@ -72,19 +72,14 @@ void ScreenLayout::Update() {
     if (screen == laidOutScreen && safe == laidOutSafe && banner == laidOutBanner && hudLandscape == laidOutLandscape) {
         return;
     }
-    LayOutNow();
-}
-
-void ScreenLayout::LayOutNow() {
-    laidOutScreen = platform::GetScreenSize(GetScene());
-    laidOutSafe = SafeAreaOf(GetScene(), laidOutScreen);
-    laidOutBanner = bannerPixels ? bannerPixels(laidOutScreen, laidOutSafe) : 0.0f;
-    laidOutLandscape = !portrait.panel || !portrait.panel->IsActiveSelf();
-    const LayoutSpace space = SpaceFor(laidOutScreen, laidOutSafe);
+    laidOutScreen = screen;
+    laidOutSafe = safe;
+    laidOutBanner = banner;
+    laidOutLandscape = hudLandscape;
+    const LayoutSpace space = SpaceFor(screen, safe);
     LayOutHud(space);
     LayOutSelect(space);
     for (const Panel& panel : panels) LayOutPanel(space, panel);
-    for (const auto& heard : onLaidOut) heard();
 }
 
 void ScreenLayout::LayOutHud(const LayoutSpace& space) {
