@@ -16,11 +16,21 @@ namespace pawpath {
 std::string LayoutLog::Signature() const {
     platform::Scene& scene = GetScene();
     const platform::Vector2 screen = platform::GetScreenSize(scene);
-    std::string key = std::to_string(std::lround(screen.x)) + "x" + std::to_string(std::lround(screen.y));
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on
+    // a literal added to a temporary string.
+    std::string key;
+    const auto number = [&key](float v, char after) {
+        key += std::to_string(std::lround(v));
+        key += after;
+    };
+    number(screen.x, 'x');
+    number(screen.y, ' ');
     if (const platform::ScreenService* service = scene.services.screen) {
         const platform::PixelRect s = service->GetSafeArea();
-        key += " " + std::to_string(std::lround(s.x)) + "," + std::to_string(std::lround(s.y)) + "," +
-               std::to_string(std::lround(s.width)) + "," + std::to_string(std::lround(s.height));
+        number(s.x, ',');
+        number(s.y, ',');
+        number(s.width, ',');
+        number(s.height, ' ');
     }
     for (const LayoutReport::Screen& shown : LayoutReport::ScreensOf(*game)) {
         key += shown.root && shown.root->IsActiveInHierarchy() ? '1' : '0';

@@ -64,15 +64,18 @@ platform::Button* KeyboardFocus::GetFocused() const {
     return front && front == focusedLayer && Usable(focused) ? focused : nullptr;
 }
 
+platform::Button* KeyboardFocus::FocusedOrStart(platform::GameObject& front) {
+    if (platform::Button* from = GetFocused()) return from;
+    focusedLayer = &front;
+    Focus(FirstFocus(front));
+    return nullptr;
+}
+
 void KeyboardFocus::Move(platform::Vector2 direction) {
     platform::GameObject* front = FrontLayer();
     if (!front) return;
-    platform::Button* from = GetFocused();
-    if (!from) {
-        focusedLayer = front;
-        Focus(FirstFocus(*front));
-        return;
-    }
+    platform::Button* from = FocusedOrStart(*front);
+    if (!from) return;
     // The nearest button ahead on the same row or column: an arrow at the
     // end of a line stays put rather than jump somewhere the player must
     // look for. Tab reaches what lies off the lines.
@@ -98,12 +101,8 @@ void KeyboardFocus::Move(platform::Vector2 direction) {
 void KeyboardFocus::Next(bool forward) {
     platform::GameObject* front = FrontLayer();
     if (!front) return;
-    platform::Button* from = GetFocused();
-    if (!from) {
-        focusedLayer = front;
-        Focus(FirstFocus(*front));
-        return;
-    }
+    platform::Button* from = FocusedOrStart(*front);
+    if (!from) return;
     const auto& list = ButtonsOf(*front);
     const std::size_t n = list.size();
     const std::size_t at = static_cast<std::size_t>(std::find(list.begin(), list.end(), from) - list.begin());

@@ -55,6 +55,9 @@ private:
     // The focus of a layer just come to the front: its current level on the
     // table, else its first usable button.
     platform::Button* FirstFocus(platform::GameObject& layer);
+    // The focused button; with none, the front layer's first focus is taken
+    // and null returned, so the first key press only shows the ring.
+    platform::Button* FocusedOrStart(platform::GameObject& front);
     void Focus(platform::Button* button);
     void PlaceRing();
 

@@ -52,6 +52,11 @@ Sprite Rescaled(Sprite sprite, float factor) {
     return sprite;
 }
 
+// A card's width in its sheet's own world units; 1 with the stand-in art.
+float CardLocalWidth(const GameAssets& assets) {
+    return assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+}
+
 GameObject& MakeMarker(platform::Scene& scene, GameObject& parent, const char* name, const Sprite& look,
                        platform::Color tint, int sortingOrder) {
     GameObject& marker = scene.CreateObject(name, &parent);
@@ -148,7 +153,7 @@ void MakeHoldersAndAudio(GameScene& game, const GameAssets& assets, const GameTu
 // the board at the tiles' rest scale.
 void MakeBoardAndRules(GameScene& game, const GameAssets& assets, const GameTuning& tuning, float factor) {
     platform::Scene& scene = *game.scene;
-    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
+    const float cardLocalWidth = CardLocalWidth(assets);
     TilePrefab prefab;
     prefab.card = Rescaled(assets.card, factor);
     const float ppu = prefab.card.pixelsPerUnit;
@@ -279,8 +284,7 @@ GameScene GameScene::Build(platform::Scene& scene, const GameAssets& assets, con
     MakeCamera(game, assets, tuning);
     ForgetTheLastScene(scene);
     MakeHoldersAndAudio(game, assets, tuning, startLevel);
-    const float cardLocalWidth = assets.card.IsValid() ? assets.card.WorldSize().x : 1.0f;
-    const float factor = cardLocalWidth * GameDefine::tileNormalScale / tuning.cardWorldWidth;
+    const float factor = CardLocalWidth(assets) * GameDefine::tileNormalScale / tuning.cardWorldWidth;
     MakeBoardAndRules(game, assets, tuning, factor);
     MakeMarkersAndLine(game, assets, tuning, factor);
     MakeInterface(game, assets, tuning);

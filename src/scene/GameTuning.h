@@ -58,8 +58,6 @@ struct GameTuning {
     int hintMarkerSortingOrder = 310;
     int lineSortingOrder = 400;
 
-    // Timer bar: how far in from the left edge of the camera's view, in world units.
-    float timerBarMoveIn = 0.25f;
     // Above 0, every level lasts this many seconds instead of its own limit,
     // so the end of a level can be tried without waiting minutes.
     float levelTimeLimit = 0.0f;

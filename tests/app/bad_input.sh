@@ -29,16 +29,7 @@ run_row() {
         wait_for_line "$log" "first frame shown" 60
         kill -"$signal" "$APP_PID"
     fi
-    local status=0
-    wait_for_exit "$APP_PID" "${ROW_LIMIT:-60}" || status=$?
-    APP_PID=""
-    [ "$status" -eq "$want" ] || { cat "$log" >&2; fail "$name: exit status $status, not $want"; }
-    grep -Eq -- "$pattern" "$log" || { cat "$log" >&2; fail "$name: no line matching '$pattern'"; }
-    if grep -Eq "terminate called|Aborted|runtime error|AddressSanitizer" "$log"; then
-        cat "$log" >&2
-        fail "$name: the program aborted"
-    fi
-    echo "ok: $name"
+    expect_outcome "$name" "$want" "$pattern" "$log" "${ROW_LIMIT:-60}"
 }
 
 DATA=(--data-dir "$WORK/data")

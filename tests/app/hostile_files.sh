@@ -16,16 +16,7 @@ run() {
     local log="$WORK/$name.log"
     "$COPY" "$@" > "$WORK/$name.out" 2> "$log" &
     APP_PID=$!
-    local status=0
-    wait_for_exit "$APP_PID" 30 || status=$?
-    APP_PID=""
-    [ "$status" -eq "$want" ] || { cat "$log" >&2; fail "$name: exit status $status, not $want"; }
-    grep -Eq -- "$pattern" "$log" || { cat "$log" >&2; fail "$name: no line matching '$pattern'"; }
-    if grep -Eq "terminate called|Aborted|runtime error|AddressSanitizer" "$log"; then
-        cat "$log" >&2
-        fail "$name: the program aborted"
-    fi
-    echo "ok: $name"
+    expect_outcome "$name" "$want" "$pattern" "$log" 30
 }
 
 # A copy away from its build tree and with no art beside it uses stand-ins;

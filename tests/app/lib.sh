@@ -47,6 +47,23 @@ wait_for_exit() {
     return "$status"
 }
 
+# expect_outcome NAME STATUS PATTERN LOG SECONDS: waits up to SECONDS for
+# the run in $APP_PID and wants STATUS, a line of LOG matching PATTERN and
+# no abort or sanitizer report.
+expect_outcome() {
+    local name="$1" want="$2" pattern="$3" log="$4" limit="$5"
+    local status=0
+    wait_for_exit "$APP_PID" "$limit" || status=$?
+    APP_PID=""
+    [ "$status" -eq "$want" ] || { cat "$log" >&2; fail "$name: exit status $status, not $want"; }
+    grep -Eq -- "$pattern" "$log" || { cat "$log" >&2; fail "$name: no line matching '$pattern'"; }
+    if grep -Eq "terminate called|Aborted|runtime error|AddressSanitizer" "$log"; then
+        cat "$log" >&2
+        fail "$name: the program aborted"
+    fi
+    echo "ok: $name"
+}
+
 XVFB_PID=""
 APP_PID=""
 cleanup() {
@@ -89,6 +106,21 @@ window_id() {
         sleep 0.1
     done
     fail "no Pawpath window appeared"
+}
+
+# geometry WINDOW: "WxH" of the window as the X server has it.
+geometry() {
+    xdotool getwindowgeometry "$1" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p'
+}
+
+# wait_for_geometry WINDOW WxH: polls until the window has that size.
+wait_for_geometry() {
+    local deadline=$((SECONDS + 20))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        [ "$(geometry "$1")" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $(geometry "$1"), not $2"
 }
 
 # coordinates PATTERN: "X Y" from the last log line "... PATTERN X,Y".

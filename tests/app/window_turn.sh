@@ -5,21 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
-# geometry WINDOW: "WxH" of the window as the X server has it.
-geometry() {
-    xdotool getwindowgeometry "$1" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p'
-}
-
-# wait_for_geometry WINDOW WxH: polls until the window has that size.
-wait_for_geometry() {
-    local deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(geometry "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is $(geometry "$1"), not $2"
-}
-
 # count PATTERN: how many log lines match.
 count() { grep -Ec "$1" "$WORK/log.txt" || true; }
 

@@ -4,18 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
-geometry() {
-    xdotool getwindowgeometry "$1" | sed -nE 's/.*Geometry: ([0-9]+x[0-9]+).*/\1/p'
-}
-wait_for_geometry() {
-    local deadline=$((SECONDS + 20))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        [ "$(geometry "$1")" = "$2" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is $(geometry "$1"), not $2"
-}
-
 SDL_AUDIODRIVER=dummy "$PROGRAM" --level 1 --size 1600x900 --data-dir "$WORK/data" --seconds 240 \
     > "$WORK/out.txt" 2> "$WORK/log.txt" &
 APP_PID=$!

@@ -34,15 +34,6 @@ namespace {
 
 using State = MainState::State;
 
-// The board of a level just started cut down to one pair side by side:
-// its removal wins the level.
-void LeaveOnePair(GameTestScene& s) {
-    BoardPicture picture;
-    picture.fill(".........");
-    picture[0] = "aa.......";
-    s.LoadBoard(picture);
-}
-
 TEST(Flow, FirstStartOnAnEmptyStoreShowsTheLevelSelectWithOnlyLevelOneOpen) {
     platform::MemoryPreferenceStore store;
     FlowGame g(store);
@@ -90,7 +81,7 @@ TEST(Flow, TheBestTimeOfALevelIsKeptAndOnlyBeatenByAFasterWin) {
     GameTestScene s;
     const auto winAfter = [&s](double seconds) {
         s.StartLevel(2);
-        LeaveOnePair(s);
+        s.LeaveOnePair();
         s.h.StepSeconds(seconds);
         s.TapPair({1, 1}, {1, 2});
         s.h.StepSeconds(0.3);
@@ -109,7 +100,7 @@ TEST(Flow, AQuitWithTheLastPairInFlightKeepsTheWinNotAnEmptyBoard) {
     GameTestScene s;
     s.h.memoryPreferences.SetInt("maxlevel", 2);
     s.StartLevel(2);
-    LeaveOnePair(s);
+    s.LeaveOnePair();
     s.TapPair({1, 1}, {1, 2});
     s.game.inGameScript->ExitClick();
     s.game.inGameScript->AskExitOK();
@@ -155,7 +146,7 @@ TEST(Flow, WinningRaisesMaxLevelOnlyForTheNewestLevelUpTo150) {
         GameTestScene s;
         s.h.memoryPreferences.SetInt("maxlevel", c.maxLevel);
         s.StartLevel(c.level);
-        LeaveOnePair(s);
+        s.LeaveOnePair();
         s.TapPair({1, 1}, {1, 2});
         s.h.StepSeconds(0.3);
         EXPECT_EQ(MainState::state, State::GameOver);
@@ -170,7 +161,7 @@ TEST(Flow, ContinueFrom150StartsLevel151AndHomeShowsTheLevelSelect) {
     GameTestScene s;
     s.h.memoryPreferences.SetInt("maxlevel", 150);
     s.StartLevel(150);
-    LeaveOnePair(s);
+    s.LeaveOnePair();
     s.TapPair({1, 1}, {1, 2});
     s.h.StepSeconds(0.3);
     s.game.winScript->ContinueButton();
@@ -181,7 +172,7 @@ TEST(Flow, ContinueFrom150StartsLevel151AndHomeShowsTheLevelSelect) {
     EXPECT_EQ(s.Rules().winValue, 72);
     EXPECT_FLOAT_EQ(s.game.barScript->barImage->fillAmount, 1.0f);
 
-    LeaveOnePair(s);
+    s.LeaveOnePair();
     s.TapPair({1, 1}, {1, 2});
     s.h.StepSeconds(0.3);
     s.game.winScript->HomeButton();
@@ -194,7 +185,7 @@ TEST(Flow, APairStillBeingRemovedWhenTimeRunsOutDoesNotWin) {
     GameTestScene s;
     s.game.selectLevelScript->timeLimitOverride = 5.0f;
     s.StartLevel(1);
-    LeaveOnePair(s);
+    s.LeaveOnePair();
     s.h.StepSeconds(4.9);
     s.ClearSounds();
     s.TapPair({1, 1}, {1, 2});
@@ -230,7 +221,7 @@ TEST(Flow, AWinOrALossClosesAnOpenQuestionAndKeepsTheHudClosed) {
     {
         GameTestScene s;
         s.StartLevel(1);
-        LeaveOnePair(s);
+        s.LeaveOnePair();
         s.TapPair({1, 1}, {1, 2});
         s.game.inGameScript->New();  // in the quarter second of the removal
         EXPECT_TRUE(s.game.inGameScript->IsAskPanelShown());
@@ -412,7 +403,7 @@ TEST(Flow, TheEndPanelsButtonsClick) {
         s.game.selectLevelScript->timeLimitOverride = 5.0f;
         s.StartLevel(1);
         if (c.win) {
-            LeaveOnePair(s);
+            s.LeaveOnePair();
             s.TapPair({1, 1}, {1, 2});
             s.h.StepSeconds(0.26);
         } else {

@@ -383,10 +383,7 @@ TEST_F(Feedback, TheHintBadgeWidensForTheSignOfNoLimitAndBackForDigits) {
 TEST_F(Feedback, TheWinPanelsStarStandsCentredOverTheLevelLine) {
     GameTestScene s;
     s.StartLevel(1);
-    BoardPicture picture;
-    picture.fill(".........");
-    picture[0] = "aa.......";
-    s.LoadBoard(picture);
+    s.LeaveOnePair();
     s.TapPair({1, 1}, {1, 2});
     s.h.StepSeconds(1.5);
     WinScript& win = *s.game.winScript;

@@ -33,10 +33,7 @@ struct Play {
     }
     // The board of the level just started down to one pair, then the pair.
     void Win() {
-        BoardPicture picture;
-        picture.fill(".........");
-        picture[0] = "aa.......";
-        s.LoadBoard(picture);
+        s.LeaveOnePair();
         s.TapPair({1, 1}, {1, 2});
         s.h.StepSeconds(0.3);
     }

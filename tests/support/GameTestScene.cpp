@@ -59,6 +59,13 @@ void GameTestScene::LoadBoard(const BoardPicture& picture) {
     LoadKinds(kinds);
 }
 
+void GameTestScene::LeaveOnePair() {
+    BoardPicture picture;
+    picture.fill(".........");
+    picture[0] = "aa.......";
+    LoadBoard(picture);
+}
+
 void GameTestScene::LoadKinds(const Grid<int>& kinds) {
     CuberCreater& board = Board();
     TypeAction& rules = Rules();

@@ -46,6 +46,9 @@ public:
     // as a removal leaves them. The board's last pair then wins.
     void LoadBoard(const BoardPicture& picture);
     void LoadKinds(const Grid<int>& kinds);  // a kind of -1 is an empty cell
+    // The board of a level just started cut down to one pair side by side,
+    // cells 1,1 and 1,2: its removal wins the level.
+    void LeaveOnePair();
 
     // A tap at the cell's point on the screen, through the real input path.
     void TapCell(const Vec2& cell);

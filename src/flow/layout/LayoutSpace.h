@@ -30,7 +30,6 @@ struct LayoutSpace {
     // safe area's bottom edge, where the banner stands.
     static LayoutSpace Of(platform::Vector2 screen, platform::PixelRect safe, float dpi, float scale,
                           float bannerPixels);
-    bool IsTall() const { return canvas.y > canvas.x; }
 };
 
 }  // namespace pawpath

@@ -1,6 +1,7 @@
 #include "flow/layout/ScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "flow/layout/HudPlan.h"
 #include "flow/layout/SelectPlan.h"
@@ -71,19 +72,14 @@ void ScreenLayout::Update() {
     if (screen == laidOutScreen && safe == laidOutSafe && banner == laidOutBanner && hudLandscape == laidOutLandscape) {
         return;
     }
-    LayOutNow();
-}
-
-void ScreenLayout::LayOutNow() {
-    laidOutScreen = platform::GetScreenSize(GetScene());
-    laidOutSafe = SafeAreaOf(GetScene(), laidOutScreen);
-    laidOutBanner = bannerPixels ? bannerPixels(laidOutScreen, laidOutSafe) : 0.0f;
-    laidOutLandscape = !portrait.panel || !portrait.panel->IsActiveSelf();
-    const LayoutSpace space = SpaceFor(laidOutScreen, laidOutSafe);
+    laidOutScreen = screen;
+    laidOutSafe = safe;
+    laidOutBanner = banner;
+    laidOutLandscape = hudLandscape;
+    const LayoutSpace space = SpaceFor(screen, safe);
     LayOutHud(space);
     LayOutSelect(space);
     for (const Panel& panel : panels) LayOutPanel(space, panel);
-    for (const auto& heard : onLaidOut) heard();
 }
 
 void ScreenLayout::LayOutHud(const LayoutSpace& space) {
@@ -125,7 +121,13 @@ platform::Vector2 ScreenLayout::FitPanel(const LayoutSpace& space, const Panel& 
     factor = std::min(smallest, roomWidth / size.x);
     if (panel.list) {
         const float over = size.y + ribbon - roomHeight / factor;
-        const float give = std::clamp(over, 0.0f, panel.listHeight - panel.listMinHeight);
+        float give = std::clamp(over, 0.0f, panel.listHeight - panel.listMinHeight);
+        if (panel.listLine > 0.0f && give > 0.0f) {
+            // A line half shown at the list's foot reads as a fault, not as more to scroll.
+            const float fewest = std::ceil(panel.listMinHeight / panel.listLine);
+            const float lines = std::max(fewest, std::floor((panel.listHeight - give) / panel.listLine));
+            give = std::max(0.0f, panel.listHeight - lines * panel.listLine);
+        }
         size.y -= give;
         panel.list->sizeDelta = {size.x - 60.0f, panel.listHeight - give};
     }

@@ -44,6 +44,7 @@ public:
         platform::RectTransform* list = nullptr;
         float listHeight = 0.0f;
         float listMinHeight = 120.0f;
+        float listLine = 0.0f;  // above 0: a shortened list keeps whole lines, none cut at its foot
         float minWidth = 0.0f;  // above 0: the panel and its list may be this much narrower
     };
 
@@ -62,15 +63,13 @@ public:
     // Pixels at the safe area's bottom kept for the banner on a screen of
     // this size and safe area; none when unset.
     std::function<float(platform::Vector2 screen, platform::PixelRect safe)> bannerPixels;
-    // Heard after every new layout (the layout log).
-    std::vector<std::function<void()>> onLaidOut;
 
     // A panel of the size its rectangle has now, with buttons `buttonHeight` tall.
     Panel& AddPanel(platform::RectTransform& rect, float buttonHeight = 84.0f);
 
+    // Lays everything out again when the screen, its safe area, the banner's
+    // band or the HUD's layout has changed since the last time.
     void Update() override;
-    // Lays everything out now for the screen as it is.
-    void LayOutNow();
 
     LayoutSpace SpaceFor(platform::Vector2 screen, platform::PixelRect safe) const;
     // The part of a screen of this size and safe area the board may cover:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "flow/screens/InGameScript.h"
@@ -23,16 +22,6 @@
 #include "services/PlaySound.h"
 
 namespace pawpath {
-
-namespace {
-
-std::string Clock(int seconds) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
-    return text;
-}
-
-}  // namespace
 
 void WinScript::GameWin() {
     if (MainState::state != MainState::State::Ingame) return;
@@ -77,9 +66,9 @@ void WinScript::ShowTimes(int level, int seconds, bool record) {
     const bool newBest = record && (best == 0 || seconds < best);
     if (newBest) Settings::SetBestTime(level, seconds);
     if (timeText) {
-        std::string line = timeWord + " " + Clock(seconds);
+        std::string line = timeWord + " " + bar::ClockText(seconds);
         if (newBest) line += "  " + newBestWord;
-        else if (best > 0) line += "  " + bestWord + " " + Clock(best);
+        else if (best > 0) line += "  " + bestWord + " " + bar::ClockText(best);
         timeText->text = line;
     }
 }

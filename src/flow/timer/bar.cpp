@@ -52,12 +52,17 @@ void bar::Update() {
     }
 }
 
+std::string bar::ClockText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
 void bar::ShowTimeLeft(int seconds) {
     if (seconds == shownSeconds) return;
     const bool counting = shownSeconds >= 0;
     shownSeconds = seconds;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    const std::string text = ClockText(seconds);
     if (timeText) timeText->text = text;
     if (timeShadow) timeShadow->text = text;
     SetWarning(seconds <= kWarnSeconds);

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include <optional>
+#include <string>
 
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
@@ -24,6 +25,9 @@ public:
 
     // The last seconds, when the time left turns to a warning colour and ticks.
     static constexpr int kWarnSeconds = 10;
+
+    // Seconds as m:ss, the way the bar and the win panel show a level's time.
+    static std::string ClockText(int seconds);
 
     platform::Image* barImage = nullptr;  // set in the scene; its fill is the time left
     // The time left as m:ss on the bar, and its shadow beneath; optional.

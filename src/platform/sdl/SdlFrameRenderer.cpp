@@ -308,12 +308,15 @@ void SdlFrameRenderer::DrawCommands(const DrawList& list, std::size_t first, std
 }
 
 void SdlFrameRenderer::DecodeAhead(const DrawList& list) {
-    for (const SpriteItem& s : list.Sprites()) s.texture->DecodeAhead();
+    // The copy each picture will be drawn from, which on a large screen is
+    // a denser one: the sheet it stands for is then never decoded at all.
+    float factor = 1.0f;
+    for (const SpriteItem& s : list.Sprites()) Sharpest(*s.texture, DrawnScale(s.quad, s.source), factor).DecodeAhead();
     for (const MeshItem& m : list.Meshes()) {
         if (m.texture) m.texture->DecodeAhead();
     }
     for (const ImageItem& i : list.Images()) {
-        if (i.texture) i.texture->DecodeAhead();
+        if (i.texture) Sharpest(*i.texture, DrawnScale(i.quad, i.source), factor).DecodeAhead();
     }
 }
 

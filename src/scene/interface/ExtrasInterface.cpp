@@ -43,20 +43,9 @@ constexpr Color kRed = InterfaceColours::red;
 constexpr Color kPurple = InterfaceColours::purple;
 constexpr Color kBrown = InterfaceColours::brown;
 
-// The interface's own pieces, and the two these screens add: a plain
-// button and a line of the statistics list.
+// The interface's own pieces, and the one these screens add: a line of the
+// statistics list.
 struct Parts : InterfaceKit {
-    platform::Button& Press(GameObject& parent, const char* name, const char* art, Color fallback, Vector2 anchor,
-                            Vector2 position, Vector2 size, std::function<void()> action) const {
-        GameObject& object = scene.CreateObject(name, &parent);
-        Place(object, anchor, position, size);
-        Image& image = Picture(object, art, fallback);
-        auto& button = object.AddComponent<platform::Button>();
-        button.targetGraphic = &image;
-        button.AddListener(std::move(action));
-        return button;
-    }
-
     StatisticsPanel::Line ListLine(GameObject& content, const char* name) const {
         StatisticsPanel::Line line;
         line.object = &scene.CreateObject(name, &content);
@@ -78,8 +67,8 @@ struct Parts : InterfaceKit {
 void AddSelectButtons(const Parts& parts, GameScene& game, ScreenLayout& layout, StatisticsPanel& stats,
                       ExtrasInterface& extras) {
     GameObject& select = game.selectLevelScript->GetGameObject();
-    platform::Button& relaxedButton = parts.Press(select, "Relaxed", "button_green", kGreen, {0, 1}, {150, -44},
-                                                  {250, 64}, {});
+    platform::Button& relaxedButton =
+        parts.PlainButton(select, "Relaxed", "button_green", kGreen, {0, 1}, {150, -44}, {250, 64}, {});
     RelaxedMode& relaxed = relaxedButton.GetGameObject().AddComponent<RelaxedMode>();
     relaxed.language = game.languageSetup;
     relaxed.face = relaxedButton.GetGameObject().GetComponent<Image>();
@@ -90,8 +79,8 @@ void AddSelectButtons(const Parts& parts, GameScene& game, ScreenLayout& layout,
     extras.relaxedMode = &relaxed;
 
     StatisticsPanel* panel = &stats;
-    platform::Button& open = parts.Press(select, "OpenStatistics", "button_blue", kBlue, {1, 1}, {-150, -44},
-                                         {250, 64}, [panel] { panel->Open(); });
+    platform::Button& open = parts.PlainButton(select, "OpenStatistics", "button_blue", kBlue, {1, 1},
+                                               {-150, -44}, {250, 64}, [panel] { panel->Open(); });
     parts.Words(open.GetGameObject(), "stats.open", 26).GetGameObject().AddComponent<ShrinkToFit>();
     layout.statistics = open.GetGameObject().GetComponent<RectTransform>();
 }
@@ -105,7 +94,7 @@ void AddUndo(const Parts& parts, GameScene& game, ScreenLayout& layout, ExtrasIn
     const auto undoButton = [&](GameObject* panel, GameObject* hint, ScreenLayout::HudRow& row) {
         if (!panel) return;
         platform::Button& undo =
-            parts.Press(*panel, "Undo", "round_purple", kPurple, {1, 1}, {-465, -42}, {72, 75}, [undoScript] {
+            parts.PlainButton(*panel, "Undo", "round_purple", kPurple, {1, 1}, {-465, -42}, {72, 75}, [undoScript] {
                 undoScript->Press();
             });
         GameObject& icon = parts.scene.CreateObject("Icon", &undo.GetGameObject());
@@ -135,10 +124,10 @@ GameObject& AddResetQuestion(const Parts& parts, GameObject& cover, StatisticsPa
     GameObject& message = parts.scene.CreateObject("Message", &ask);
     parts.Place(message, {0.5f, 0.5f}, {0, 30}, {480, 80});
     parts.Words(message, "stats.ask.message", 24, kBrown);
-    parts.Words(parts.Press(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
-                            [panel] { panel->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
-    parts.Words(parts.Press(ask, "No", "button_red", kRed, {0.5f, 0.5f}, {120, -80}, {220, 84},
-                            [panel] { panel->CancelReset(); }).GetGameObject(), "ask.no", 30);
+    parts.Words(parts.PlainButton(ask, "Yes", "button_green", kGreen, {0.5f, 0.5f}, {-120, -80}, {220, 84},
+                                  [panel] { panel->ConfirmReset(); }).GetGameObject(), "ask.yes", 30);
+    parts.Words(parts.PlainButton(ask, "No", "button_red", kRed, {0.5f, 0.5f}, {120, -80}, {220, 84},
+                                  [panel] { panel->CancelReset(); }).GetGameObject(), "ask.no", 30);
     stats.askReset = &askCover;
     layout.AddPanel(*ask.GetComponent<RectTransform>());
     askCover.SetActive(false);
@@ -151,6 +140,7 @@ void AddStatisticsList(const Parts& parts, GameObject& panel, StatisticsPanel& s
     laid.list = &parts.Place(viewport, {0.5f, 0.5f}, {0, 20}, {560, 360});
     laid.listHeight = 360.0f;
     laid.minWidth = 520.0f;
+    laid.listLine = stats.lineHeight;
     // Clear, but there to be pressed: a drag anywhere on the list scrolls it.
     viewport.AddComponent<Image>().color = Color{1, 1, 1, 0};
     stats.scroll = &viewport.AddComponent<platform::ScrollArea>();
@@ -190,11 +180,11 @@ StatisticsPanel& AddStatistics(const Parts& parts, GameScene& game, GameObject& 
     ScreenLayout::Panel& laid = layout.AddPanel(*panel.GetComponent<RectTransform>(), 76.0f);
     AddStatisticsList(parts, panel, stats, laid);
     StatisticsPanel* self = &stats;
-    platform::Button& reset = parts.Press(panel, "Reset", "button_red", kRed, {0.5f, 0.0f}, {-130, 60}, {220, 76},
-                                          [self] { self->AskReset(); });
+    platform::Button& reset = parts.PlainButton(panel, "Reset", "button_red", kRed, {0.5f, 0.0f}, {-130, 60},
+                                                {220, 76}, [self] { self->AskReset(); });
     parts.Words(reset.GetGameObject(), "stats.reset", 28);
-    platform::Button& close = parts.Press(panel, "Close", "button_blue", kBlue, {0.5f, 0.0f}, {130, 60}, {220, 76},
-                                          [self] { self->Close(); });
+    platform::Button& close = parts.PlainButton(panel, "Close", "button_blue", kBlue, {0.5f, 0.0f}, {130, 60},
+                                                {220, 76}, [self] { self->Close(); });
     parts.Words(close.GetGameObject(), "stats.close", 28);
     GameObject& askCover = AddResetQuestion(parts, cover, stats, layout);
     // Both stand in front of the level select screen, so the keys reach

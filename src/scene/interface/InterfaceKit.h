@@ -104,14 +104,24 @@ struct InterfaceKit {
 
     std::string Word(std::string_view name) const { return language.Word(name); }
 
-    platform::Button& Button(GameObject& parent, const char* name, const std::string& art, Color fallback,
-                             Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action) const {
+    // A button tinted by the engine alone: for a face its own script
+    // changes, as the relaxed switch does, or one that has no looks to swap.
+    platform::Button& PlainButton(GameObject& parent, const char* name, const std::string& art, Color fallback,
+                                  Vector2 anchor, Vector2 position, Vector2 size,
+                                  std::function<void()> action) const {
         GameObject& object = scene.CreateObject(name, &parent);
         Place(object, anchor, position, size);
         Image& image = Picture(object, art, fallback);
         auto& button = object.AddComponent<platform::Button>();
         button.targetGraphic = &image;
         button.AddListener(std::move(action));
+        return button;
+    }
+
+    platform::Button& Button(GameObject& parent, const char* name, const std::string& art, Color fallback,
+                             Vector2 anchor, Vector2 position, Vector2 size, std::function<void()> action) const {
+        platform::Button& button = PlainButton(parent, name, art, fallback, anchor, position, size, std::move(action));
+        Image& image = *button.GetGameObject().GetComponent<Image>();
         const std::string kind = art.substr(0, art.find('_'));
         Looks(button, image, art, kind + "_disabled");
         return button;

@@ -35,9 +35,20 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 
 // A level button is named by its level, a text by what it sits on.
 std::string NameOf(const GameObject& object) {
-    if (const auto* unit = object.GetComponent<ItemUnit>()) return "Level" + std::to_string(unit->index);
-    if (object.GetComponent<platform::Text>() && object.GetParent()) return NameOf(*object.GetParent()) + "/" + object.name;
-    return object.name;
+    // Appended piece by piece: g++ 12 at -O3 warns falsely (-Wrestrict) on
+    // a literal added to a temporary string.
+    std::string name;
+    if (const auto* unit = object.GetComponent<ItemUnit>()) {
+        name = "Level";
+        name += std::to_string(unit->index);
+        return name;
+    }
+    if (object.GetComponent<platform::Text>() && object.GetParent()) {
+        name = NameOf(*object.GetParent());
+        name += '/';
+    }
+    name += object.name;
+    return name;
 }
 
 bool IsScreenRoot(const GameObject& object, const std::vector<LayoutReport::Screen>& screens) {
@@ -109,12 +120,21 @@ void LayoutReport::Walk(const GameObject& object, const char* screen, const std:
 std::vector<std::string> LayoutReport::Lines(const std::vector<Item>& items) {
     std::vector<std::string> lines;
     lines.reserve(items.size());
-    const auto n = [](float v) { return std::to_string(std::lround(v)); };
     for (const Item& item : items) {
         const PixelRect& b = item.box;
-        std::string line = std::string(item.text ? "text " : "layout ") + item.screen + " " + item.name + " " + n(b.x) +
-                           " " + n(b.y) + " " + n(b.width) + " " + n(b.height);
-        if (item.text) line += " " + n(item.ink.x) + " " + n(item.ink.y);
+        std::string line = item.text ? "text " : "layout ";
+        line += item.screen;
+        line += ' ';
+        line += item.name;
+        const auto number = [&line](float v) {
+            line += ' ';
+            line += std::to_string(std::lround(v));
+        };
+        for (const float v : {b.x, b.y, b.width, b.height}) number(v);
+        if (item.text) {
+            number(item.ink.x);
+            number(item.ink.y);
+        }
         lines.push_back(std::move(line));
     }
     return lines;

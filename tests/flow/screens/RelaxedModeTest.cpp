@@ -24,13 +24,6 @@ namespace {
 
 using State = MainState::State;
 
-void LeaveOnePair(GameTestScene& s) {
-    BoardPicture picture;
-    picture.fill(".........");
-    picture[0] = "aa.......";
-    s.LoadBoard(picture);
-}
-
 TEST(RelaxedMode, HasNoClockAndNoLossAfterTenThousandSeconds) {
     GameTestScene s;
     RelaxedMode::Set(true);
@@ -70,7 +63,7 @@ TEST(RelaxedMode, AWinOpensTheNextLevelAndKeepsNoBestTime) {
     GameTestScene s;
     RelaxedMode::Set(true);
     s.StartLevel(1);
-    LeaveOnePair(s);
+    s.LeaveOnePair();
     s.h.StepSeconds(30.0);
     s.TapPair({1, 1}, {1, 2});
     s.h.StepSeconds(0.3);

@@ -191,6 +191,7 @@ private:
             shown.push_back(&item);
         }
         if (step == "select") CheckTable();
+        if (step == "stats") CheckStatisticsList();
         if (step == "play") CheckPlay(shown, banner);
     }
 
@@ -202,6 +203,24 @@ private:
             const PixelRect r = unit->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
             EXPECT_TRUE(r.x >= view.x - 1.0f && r.x + r.width <= view.x + view.width + 1.0f)
                 << where << ": level " << unit->index << " at " << Box(r) << " is cut by the view " << Box(view);
+        }
+    }
+
+    // At rest every line of the statistics list is whole in its view or
+    // wholly below it: a line cut at the view's foot looks broken.
+    void CheckStatisticsList() {
+        const StatisticsPanel& stats = *game.statisticsPanel;
+        const PixelRect view = stats.scroll->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
+        std::vector<const StatisticsPanel::Line*> lines{&stats.bestHeading};
+        for (const StatisticsPanel::Line& line : stats.figures) lines.push_back(&line);
+        for (const StatisticsPanel::Line& line : stats.bestLines) lines.push_back(&line);
+        for (const StatisticsPanel::Line* line : lines) {
+            if (!line->object || !line->object->IsActiveInHierarchy()) continue;
+            const PixelRect r = line->object->GetComponent<platform::RectTransform>()->GetScreenRect();
+            const bool whole = r.y >= view.y - 1.0f && r.y + r.height <= view.y + view.height + 1.0f;
+            const bool hidden = r.y >= view.y + view.height - 1.0f || r.y + r.height <= view.y + 1.0f;
+            EXPECT_TRUE(whole || hidden) << where << ": the statistics line " << Box(r) << " is cut by its view "
+                                         << Box(view);
         }
     }
 
