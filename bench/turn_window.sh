@@ -2,13 +2,23 @@
 # Time from a click on the HUD's orientation button to the first frame drawn
 # in the new shape, in a real window on a private X server: the game logs
 # each turn's figure; this clicks the button a number of times and sums up.
-# Usage: bench/turn_window.sh build/release/pawpath [turns]
+# Usage: bench/turn_window.sh build/release/pawpath [turns] [WxH]
+#   WxH opens the window at that size (default the game's 1280x720); the
+#   private screen is then a square as large as its longer side, so the
+#   turned window fits too.
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 TURNS="${2:-10}"
+SIZE="${3:-}"
+SIZE_ARGS=()
+if [ -n "$SIZE" ]; then
+    SIZE_ARGS=(--size "$SIZE")
+    side=$(echo "$SIZE" | awk -Fx '{print ($1 > $2 ? $1 : $2)}')
+    XVFB_SCREEN="${side}x${side}x24"
+fi
 source "$(dirname "$0")/private_x_server.sh"
 
-"$PROGRAM" --level 1 --log-cells --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
+"$PROGRAM" "${SIZE_ARGS[@]}" --level 1 --log-cells --seed 3 --data-dir "$WORK/data" --seconds 600 2> "$WORK/log.txt" &
 APP_PID=$!
 until grep -q "first frame shown" "$WORK/log.txt" 2>/dev/null; do sleep 0.1; done
 sleep 1.5

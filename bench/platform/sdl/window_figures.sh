@@ -11,7 +11,10 @@
 #   - peak memory of a headless run beside a bare offscreen program;
 #   - active play (a pair removed every second, with its slides): frames
 #     late and CPU; and the CPU of one drawn frame of the full board, from a
-#     run in which every frame is drawn.
+#     run in which every frame is drawn;
+#   - the same at 3840x2160 (active play's late frames at 60 fps, a drawn
+#     frame of the full board), and a full redraw at 4K: the turn of the
+#     screen, from the button to the first frame in the new shape.
 # Usage: bench/platform/sdl/window_figures.sh build/release/pawpath [runs] [auto|software|gl]
 #   The bare program and the player are taken from the same build's bench/.
 #   The bare program uses the renderer the game's log says it picked, and the
@@ -23,6 +26,8 @@ BARE="$BUILD/bench/bare_sdl"
 PLAY="$BUILD/bench/window_play"
 RUNS="${2:-15}"
 RENDERER="${3:-auto}"
+# Wide enough for the 4K window; the screen's size costs the X server, not the programs measured.
+XVFB_SCREEN="${XVFB_SCREEN:-3840x2160x24}"
 source "$(dirname "$0")/../../private_x_server.sh"
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
@@ -105,3 +110,18 @@ cpu=$(sed -nE 's/processor time: ([0-9.]+) s.*/\1/p' "$WORK/redraw-out.txt")
 drawn=$(sed -nE 's/.*\(([0-9]+) drawn.*/\1/p' "$WORK/redraw.txt")
 grep -E "active play" "$WORK/redraw-out.txt" | sed 's/^active play/every frame drawn/'
 awk -v c="$cpu" -v d="$drawn" 'BEGIN { printf "a drawn frame of the full board: %.2f ms of processor time (all threads, %d frames)\n", 1000 * c / d, d }'
+
+# The same at 4K: active play at 60 fps with its late frames, and a drawn frame of the full board.
+"$PLAY" --size 3840x2160 "$BUILD/assets" "$WORK/play4k" 20 "$RENDERER" 2 > "$WORK/play4k-out.txt" 2> "$WORK/play4k.txt"
+grep -E "display: window" "$WORK/play4k.txt" | head -n1 || true
+sed 's/^active play/active play at 3840x2160/' "$WORK/play4k-out.txt" | grep -E "^active play"
+cpu=$(sed -nE 's/processor time: ([0-9.]+) s.*/\1/p' "$WORK/play4k-out.txt")
+drawn=$(sed -nE 's/.*\(([0-9]+) drawn.*/\1/p' "$WORK/play4k.txt")
+awk -v c="$cpu" -v d="$drawn" 'BEGIN { printf "active play at 3840x2160: %.2f ms of processor time per drawn frame (all threads, %d frames drawn)\n", 1000 * c / d, d }'
+"$PLAY" --size 3840x2160 "$BUILD/assets" "$WORK/redraw4k" 10 "$RENDERER" 2 redraw > "$WORK/redraw4k-out.txt" 2> "$WORK/redraw4k.txt"
+cpu=$(sed -nE 's/processor time: ([0-9.]+) s.*/\1/p' "$WORK/redraw4k-out.txt")
+drawn=$(sed -nE 's/.*\(([0-9]+) drawn.*/\1/p' "$WORK/redraw4k.txt")
+grep -E "active play" "$WORK/redraw4k-out.txt" | sed 's/^active play/every frame drawn at 3840x2160/'
+awk -v c="$cpu" -v d="$drawn" 'BEGIN { printf "a drawn frame of the full board at 3840x2160: %.2f ms of processor time (all threads, %d frames)\n", 1000 * c / d, d }'
+# A full redraw at 4K: the view itself changes when the screen turns.
+bash "$(dirname "$0")/../../turn_window.sh" "$PROGRAM" 5 3840x2160 | sed 's/^turns:/full redraw at 3840x2160, turns:/'

@@ -6,7 +6,8 @@
 // With "redraw" the player also nudges one tile every frame, so that every
 // frame of the full board is drawn: processor time over drawn frames is then
 // the cost of one.
-// Usage: window_play ASSET_DIR DATA_DIR SECONDS [auto|software|gl] [LEVEL] [redraw]
+// Usage: window_play [--size WxH] ASSET_DIR DATA_DIR SECONDS [auto|software|gl] [LEVEL] [redraw]
+//   --size opens the window at WxH points (default 1280x720), for the 4K figures.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -91,11 +92,26 @@ struct Player : platform::Component {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::SdlPlatformConfig config;
+    if (argc > 2 && std::string(argv[1]) == "--size") {
+        int width = 0, height = 0;
+        char rest = 0;
+        if (std::sscanf(argv[2], "%dx%d%c", &width, &height, &rest) != 2 || width < 16 || height < 16 ||
+            width > 8192 || height > 8192) {
+            std::fprintf(stderr, "%s: --size wants WIDTHxHEIGHT between 16 and 8192, not '%s'\n", argv[0], argv[2]);
+            return 2;
+        }
+        config.width = width;
+        config.height = height;
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s ASSET_DIR DATA_DIR SECONDS [auto|software|gl] [LEVEL] [redraw]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--size WxH] ASSET_DIR DATA_DIR SECONDS [auto|software|gl] [LEVEL] [redraw]\n",
+                     argv[0]);
         return 2;
     }
-    platform::SdlPlatformConfig config;
     config.assetDir = argv[1];
     config.dataDir = argv[2];
     if (argc > 4) config.renderer = argv[4];
