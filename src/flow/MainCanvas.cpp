@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/CuberCreater.h"
-#include "effects/TypeWater.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/LostScript.h"
 #include "flow/MainObjControl.h"
@@ -114,9 +113,7 @@ bool MainCanvas::IsCovered() const {
 
 bool MainCanvas::CanPause() const {
     if (!IsPlaying() || IsCovered()) return false;
-    const MainObjControl* holder = MainObjControl::Instant();
-    const bool waveRunning = holder && holder->typeWater && holder->typeWater->IsRunning();
-    return MainState::allowButton || waveRunning;
+    return MainState::allowButton || PauseScript::WaveRunning();
 }
 
 void MainCanvas::PauseForAbsence() {

@@ -36,9 +36,40 @@ platform::GameObject* KeyboardFocus::FrontLayer() const {
 }
 
 namespace {
+// Siblings in the order a player reads them: row by row from the top, each
+// row from the left. A button added to a row after the others (the music
+// switch, the undo button) then comes where it is drawn, not last.
+std::vector<platform::GameObject*> InReadingOrder(const std::vector<platform::GameObject*>& children) {
+    struct Placed {
+        platform::GameObject* object;
+        platform::PixelRect rect;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(children.size());
+    for (platform::GameObject* child : children) {
+        const auto* rect = child->GetComponent<platform::RectTransform>();
+        if (!rect) return children;  // not all on screen: keep the order they were made in
+        placed.push_back({child, rect->GetScreenRect()});
+    }
+    const auto middleY = [](const Placed& p) { return p.rect.y + p.rect.height * 0.5f; };
+    std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) { return middleY(a) < middleY(b); });
+    // A row holds those whose middles lie within half the first one's height.
+    auto rowStart = placed.begin();
+    while (rowStart != placed.end()) {
+        const float limit = middleY(*rowStart) + rowStart->rect.height * 0.5f;
+        auto rowEnd = std::find_if(rowStart, placed.end(), [&](const Placed& p) { return middleY(p) > limit; });
+        std::stable_sort(rowStart, rowEnd, [](const Placed& a, const Placed& b) { return a.rect.x < b.rect.x; });
+        rowStart = rowEnd;
+    }
+    std::vector<platform::GameObject*> ordered;
+    ordered.reserve(placed.size());
+    for (const Placed& p : placed) ordered.push_back(p.object);
+    return ordered;
+}
+
 void Collect(platform::GameObject& object, std::vector<platform::Button*>& out) {
     if (auto* button = object.GetComponent<platform::Button>()) out.push_back(button);
-    for (platform::GameObject* child : object.GetChildren()) Collect(*child, out);
+    for (platform::GameObject* child : InReadingOrder(object.GetChildren())) Collect(*child, out);
 }
 }  // namespace
 

@@ -22,7 +22,7 @@ class SelectLevelScript;
 class KeyboardFocus : public platform::Component {
 public:
     // The screens, front first; a layer's buttons are those under it, in
-    // the order they were made, which is reading order.
+    // reading order as they are drawn.
     std::vector<platform::GameObject*> layers;
     platform::RectTransform* ring = nullptr;  // a child of the canvas, drawn last
     float ringInset = 10.0f;             // interface units around the focused button

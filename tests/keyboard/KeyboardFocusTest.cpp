@@ -77,8 +77,9 @@ TEST(KeyboardFocus, ALevelChosenAndThePausePanelOpenedAndClosedWithTheKeysAlone)
 
     // The table went away: the HUD is in front, its first button focused.
     focus.Next();
-    EXPECT_EQ(FocusedName(focus), "Sound");
+    EXPECT_EQ(FocusedName(focus), "Music");
     // Nothing can be taken back yet, so the walk passes over the undo button.
+    focus.Move(kRight);
     focus.Move(kRight);
     focus.Move(kRight);
     EXPECT_EQ(FocusedName(focus), "Hint");

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <string>
 
 #include "board/Tile.h"
 #include "flow/MainState.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/screens/PauseScript.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "platform/GameObject.h"
@@ -94,6 +97,39 @@ TEST(KeyboardPlay, ALevelAPairAndThePausePanelWithTheKeysAlone) {
     s.h.StepFrame();
     EXPECT_TRUE(cursor.IsShown());
     EXPECT_EQ(cursor.GetCell(), (Vec2{3, 2}));
+}
+
+// Tab walks the HUD's buttons as the player reads them: along the row in
+// landscape, row by row in portrait, each once.
+TEST(KeyboardPlay, TabWalksTheHudInReadingOrder) {
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        GameTestScene s;
+        StartLevelOneByKeys(s);
+        if (portrait) {
+            s.game.inGameScript->RotationGame();
+            s.h.StepSeconds(1.5);
+        }
+        std::vector<std::string> names;
+        platform::PixelRect last{-1e9f, -1e9f, 0.0f, 0.0f};
+        for (int k = 0; k < 16; ++k) {
+            s.h.PressKey(Key::Tab);
+            const platform::Button* b = s.game.keyboardFocus->GetFocused();
+            if (!b) break;
+            names.push_back(b->GetGameObject().name);
+            const platform::PixelRect r = b->GetGameObject().GetComponent<platform::RectTransform>()->GetScreenRect();
+            const bool sameRow = std::fabs(r.y - last.y) < r.height * 0.5f;
+            const bool ahead = sameRow ? r.x > last.x : r.y > last.y;
+            EXPECT_TRUE(ahead) << names.back() << " at " << r.x << "," << r.y << " comes after one at " << last.x
+                               << "," << last.y;
+            last = r;
+        }
+        // Every button of the row but undo, which has nothing to take back yet.
+        EXPECT_GE(names.size(), 8u);
+        std::string order;
+        for (const std::string& n : names) order += n + " ";
+        std::printf("hud tab order: %s\n", order.c_str());
+    }
 }
 
 TEST(KeyboardPlay, APointerTapHidesTheCursorAndTheNextArrowBringsItBackWhereItWas) {

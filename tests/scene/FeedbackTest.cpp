@@ -66,8 +66,12 @@ int Played(const GameTestScene& s, const std::string& clip) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
 }
 
-const platform::GameObject& UndoInLandscape(const GameTestScene& s) {
-    return *s.game.inGameScript->landscapePanel->FindChild("Undo");
+// The undo button of the HUD layout shown: the landscape row's, or the
+// portrait row's beside its own hint button.
+const platform::GameObject& UndoShown(const GameTestScene& s, bool portrait) {
+    const InGameScript& hud = *s.game.inGameScript;
+    const platform::GameObject* row = portrait ? hud.findButton2->GetParent() : hud.landscapePanel;
+    return *row->FindChild("Undo");
 }
 
 class Feedback : public ::testing::Test {
@@ -150,11 +154,18 @@ TEST_F(Feedback, ARefusedHintShakesItsButtonAnAcceptedOneDoesNot) {
 }
 
 TEST_F(Feedback, TheUndoShowsDisabledUntilItCanBeHadAndARefusedOneShakesWithItsSound) {
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
     GameTestScene s;
     s.StartLevel(1);
+    if (portrait) {
+        s.game.inGameScript->RotationGame();
+        s.h.StepSeconds(1.5);
+    }
     s.LoadBoard(WithCells(FullBoard(), {{{5, 3}, 'a'}, {{5, 4}, 'a'}, {{7, 3}, 'b'}, {{7, 4}, 'b'}}));
     s.h.StepFrame();
-    const platform::GameObject& undo = UndoInLandscape(s);
+    const platform::GameObject& undo = UndoShown(s, portrait);
+    ASSERT_TRUE(undo.IsActiveInHierarchy());
     const auto usable = [&] { return undo.GetComponent<platform::Button>()->interactable; };
     const auto face = [&] { return undo.GetComponent<platform::Image>()->sprite; };
     const platform::Sprite disabledFace = s.game.undoButton ? face() : platform::Sprite{};
@@ -188,6 +199,7 @@ TEST_F(Feedback, TheUndoShowsDisabledUntilItCanBeHadAndARefusedOneShakesWithItsS
     s.h.StepFrame();
     EXPECT_FALSE(usable());
     EXPECT_TRUE(face() == disabledFace);
+  }
 }
 
 TEST_F(Feedback, TheTimerShowsTheTimeLeftToTheLossAsMinutesAndSeconds) {

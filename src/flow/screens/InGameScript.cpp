@@ -45,6 +45,22 @@ void Show(platform::GameObject* panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
 
+// A question over the HUD, new game or exit: the taps stop beneath it and
+// the banner stands while it is open.
+void OpenQuestion(platform::GameObject* panel) {
+    PlayClick();
+    MainState::allowButton = false;
+    Show(panel, true);
+    AdsCalls::Get().ShowBanner();
+}
+
+void CloseQuestion(platform::GameObject* panel) {
+    PlayClick();
+    Show(panel, false);
+    MainState::allowButton = true;
+    AdsCalls::Get().HideBanner();
+}
+
 // A package identifier as stores write them; anything else never reaches
 // the address.
 bool IsPackageIdentifier(const std::string& id) {
@@ -195,18 +211,10 @@ void InGameScript::TurnGame(bool toLandscape) {
 
 void InGameScript::New() {
     if (!InPlay()) return;
-    PlayClick();
-    MainState::allowButton = false;
-    Show(askPanel, true);
-    AdsCalls::Get().ShowBanner();
+    OpenQuestion(askPanel);
 }
 
-void InGameScript::Cancel() {
-    PlayClick();
-    Show(askPanel, false);
-    MainState::allowButton = true;
-    AdsCalls::Get().HideBanner();
-}
+void InGameScript::Cancel() { CloseQuestion(askPanel); }
 
 void InGameScript::OKReplay() {
     PlayClick();
@@ -216,18 +224,12 @@ void InGameScript::OKReplay() {
 
 void InGameScript::ExitClick() {
     if (!InPlay()) return;
-    PlayClick();
-    MainState::allowButton = false;
-    Show(askQuit, true);
-    AdsCalls::Get().ShowBanner();
+    OpenQuestion(askQuit);
 }
 
 void InGameScript::AskExitCancel() {
     if (MainState::state != MainState::State::Ingame) return;
-    PlayClick();
-    Show(askQuit, false);
-    MainState::allowButton = true;
-    AdsCalls::Get().HideBanner();
+    CloseQuestion(askQuit);
 }
 
 void InGameScript::AskExitOK() {

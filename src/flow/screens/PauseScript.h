@@ -32,11 +32,12 @@ public:
     // start frozen or with its buttons blocked.
     void Reset();
     bool IsShown() const;
+    // The tile wave is bringing the board in: taps are closed, the clock runs.
+    static bool WaveRunning();
 
 private:
     void SetBlockers(bool shown);
     void SetRulesPause(bool paused);
-    static bool WaveRunning();
 };
 
 }  // namespace pawpath

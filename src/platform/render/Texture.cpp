@@ -41,6 +41,16 @@ const PixelImage& Texture::GetImage() const {
     return *image;
 }
 
+const Texture* Texture::Denser() const {
+    if (!denser && makeDenser) {
+        // Asked once: a copy that cannot be made is not tried every frame.
+        const auto make = std::move(makeDenser);
+        makeDenser = nullptr;
+        denser = make();
+    }
+    return denser.get();
+}
+
 void Texture::DecodeAhead() const {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A browser build without threads has no worker to hand the decode to:

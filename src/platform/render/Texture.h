@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -65,8 +66,12 @@ public:
     // The same picture drawn with `denserScale` times the pixels, every
     // rectangle of this one scaled alike: a renderer draws from it instead
     // once a piece is shown large enough that these pixels would be
-    // stretched soft. It may have a denser copy of its own.
-    std::shared_ptr<Texture> denser;
+    // stretched soft. It may have a denser copy of its own. Either set, or
+    // made by `makeDenser` the first time it is asked for, so a screen that
+    // never needs it never reads its file; null when there is none.
+    const Texture* Denser() const;
+    mutable std::shared_ptr<Texture> denser;
+    mutable std::function<std::shared_ptr<Texture>()> makeDenser;
     float denserScale = 1.0f;
 
 private:

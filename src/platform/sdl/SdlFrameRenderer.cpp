@@ -157,9 +157,11 @@ bool FindUprightRect(const std::vector<SDL_Vertex>& v, const std::vector<int>& t
 const Texture& Sharpest(const Texture& texture, float scale, float& factor) {
     const Texture* chosen = &texture;
     factor = 1.0f;
-    while (chosen->denser && chosen->denserScale > 1.0f && scale > factor + 0.5f) {
+    while (chosen->denserScale > 1.0f && scale > factor + 0.5f) {
+        const Texture* next = chosen->Denser();
+        if (!next) break;
         factor *= chosen->denserScale;
-        chosen = chosen->denser.get();
+        chosen = next;
     }
     return *chosen;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <cstdint>
@@ -402,44 +403,74 @@ bool SameLayoutScaled(const nlohmann::json& base, const nlohmann::json& dense, f
     return true;
 }
 
+// A denser copy of a sheet that is read only when first drawn.
+struct DenserFile {
+    std::string png;
+    float step;         // its scale over the copy before it in the chain
+    int width, height;  // what its picture must measure
+};
+
+// Makes copy `i` of the chain, with the way to the next one hung on it. A
+// file that went missing or bad since the start is logged and left out.
+std::function<std::shared_ptr<Texture>()> DenserChain(std::vector<DenserFile> files, std::size_t i) {
+    return [files = std::move(files), i]() -> std::shared_ptr<Texture> {
+        const DenserFile& file = files[i];
+        std::string why;
+        std::shared_ptr<Texture> texture;
+        if (const auto bytes = platform::FileBytes::Read(file.png, why)) texture = Texture::FromPng(*bytes, &why);
+        if (texture && (texture->Width() != file.width || texture->Height() != file.height)) {
+            why = "it is " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) + ", not " +
+                  std::to_string(file.width) + "x" + std::to_string(file.height);
+            texture = nullptr;
+        }
+        if (!texture) {
+            std::fprintf(stderr, "assets: %s cannot be used (%s); large pictures are drawn from a smaller copy\n",
+                         file.png.c_str(), why.c_str());
+            return nullptr;
+        }
+        if (i + 1 < files.size()) {
+            texture->denserScale = files[i + 1].step;
+            texture->makeDenser = DenserChain(files, i + 1);
+        }
+        return texture;
+    };
+}
+
 // Hangs the sheet's denser copies on it, densest last (`stem`@2x, @3x, as
 // `scales` lists them), for the renderer to draw from where a picture is
-// shown large. They are optional: a copy that is missing is skipped, one
-// whose layout differs from the sheet's is skipped with a line in
-// `problems`, and the pictures are then drawn stretched from what there is.
-void LinkDenserCopies(const platform::ImageService& images, const std::string& folder, const std::string& stem,
-                      int baseScale, std::initializer_list<int> scales, const std::shared_ptr<Texture>& sheet,
+// shown large; their pictures are read the first time one is drawn. They
+// are optional: a copy that is missing is skipped, one whose layout is not
+// the sheet's scaled is skipped with a line in `problems`, and the pictures
+// are then drawn stretched from what there is.
+void LinkDenserCopies(const std::string& folder, const std::string& stem, int baseScale,
+                      std::initializer_list<int> scales, const std::shared_ptr<Texture>& sheet,
                       std::vector<std::string>& problems) {
     if (!sheet) return;
     std::string error;
     const std::optional<nlohmann::json> baseDoc =
         ReadJson(folder + "/" + stem + (baseScale == 1 ? "" : "@" + std::to_string(baseScale) + "x") + ".json", error);
     if (!baseDoc) return;
-    Texture* last = sheet.get();
+    std::vector<DenserFile> chain;
     int lastScale = baseScale;
     for (const int scale : scales) {
         if (scale <= lastScale) continue;
         const std::string name = folder + "/" + stem + "@" + std::to_string(scale) + "x";
         if (!std::filesystem::is_regular_file(name + ".json") || !std::filesystem::is_regular_file(name + ".png")) continue;
-        const std::optional<nlohmann::json> doc = ReadJson(name + ".json", error);
-        std::shared_ptr<Texture> dense = doc ? ReadTexture(images, name + ".png", error) : nullptr;
         const float k = static_cast<float>(scale) / static_cast<float>(baseScale);
-        const float step = static_cast<float>(scale) / static_cast<float>(lastScale);
-        if (dense && (dense->Width() != static_cast<int>(std::lround(sheet->Width() * k)) ||
-                      dense->Height() != static_cast<int>(std::lround(sheet->Height() * k)) ||
-                      !SameLayoutScaled(*baseDoc, *doc, k))) {
-            error = name + " is not " + stem + " drawn " + std::to_string(scale) + " times";
-            dense = nullptr;
-        }
-        if (!dense) {
+        const std::optional<nlohmann::json> doc = ReadJson(name + ".json", error);
+        if (!doc || !SameLayoutScaled(*baseDoc, *doc, k)) {
+            if (doc) error = name + ".json is not " + stem + " drawn " + std::to_string(scale) + " times";
             problems.push_back(error + "; large pictures are drawn from a smaller copy");
             continue;
         }
-        last->denser = dense;
-        last->denserScale = step;
-        last = dense.get();
+        chain.push_back({name + ".png", static_cast<float>(scale) / static_cast<float>(lastScale),
+                         static_cast<int>(std::lround(sheet->Width() * k)),
+                         static_cast<int>(std::lround(sheet->Height() * k))});
         lastScale = scale;
     }
+    if (chain.empty()) return;
+    sheet->denserScale = chain.front().step;
+    sheet->makeDenser = DenserChain(std::move(chain), 0);
 }
 
 }  // namespace
@@ -478,8 +509,8 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
 
     // Denser copies of the two sheets, for high-density and very large screens.
     const int baseScale = highDensity ? 2 : 1;
-    if (artRead) LinkDenserCopies(images, folder, "tiles", baseScale, {2, 3}, assets.card.texture, problems);
-    if (ui) LinkDenserCopies(images, folder, "ui", baseScale, {2}, ui->texture, problems);
+    if (artRead) LinkDenserCopies(folder, "tiles", baseScale, {2, 3}, assets.card.texture, problems);
+    if (ui) LinkDenserCopies(folder, "ui", baseScale, {2}, ui->texture, problems);
 
     // The backdrop only dresses the scene: without it the camera's colour shows.
     std::string backdropError;

@@ -15,6 +15,18 @@ namespace pawpath {
 
 using platform::GameObject;
 
+namespace {
+
+// A line of brown text across an end panel, `y` above its centre.
+platform::Text& PanelLine(const InterfaceKit& kit, GameObject& panel, const char* name, float y, float height,
+                          int size) {
+    GameObject& line = kit.scene.CreateObject(name, &panel);
+    kit.Place(line, {0.5f, 0.5f}, {0, y}, {500, height});
+    return kit.Label(line, "", size, InterfaceColours::brown);
+}
+
+}  // namespace
+
 GameObject& EndPanelBuilder::BuildWin(const InterfaceKit& kit, GameObject& canvas, GameInterface& ui) {
     GameObject& winPanel = kit.Dialog(canvas, "Win", "win.title", {560, 360});
     GameObject& winCover = *winPanel.GetParent();
@@ -30,12 +42,8 @@ GameObject& EndPanelBuilder::BuildWin(const InterfaceKit& kit, GameObject& canva
     winStarImage.sprite = kit.Art("star");
     winStarImage.raycastTarget = false;
     ui.winScript->star->starObj = &winStarPicture;
-    GameObject& winTitle = kit.scene.CreateObject("Level", &winPanel);
-    kit.Place(winTitle, {0.5f, 0.5f}, {0, 60}, {500, 50});
-    ui.winScript->titleText = &kit.Label(winTitle, "", 32, InterfaceColours::brown);
-    GameObject& winTime = kit.scene.CreateObject("Time", &winPanel);
-    kit.Place(winTime, {0.5f, 0.5f}, {0, 10}, {500, 40});
-    ui.winScript->timeText = &kit.Label(winTime, "", 26, InterfaceColours::brown);
+    ui.winScript->titleText = &PanelLine(kit, winPanel, "Level", 60, 50, 32);
+    ui.winScript->timeText = &PanelLine(kit, winPanel, "Time", 10, 40, 26);
     ui.winScript->timeWord = kit.Word("win.time");
     ui.winScript->bestWord = kit.Word("win.best");
     ui.winScript->newBestWord = kit.Word("win.newbest");
@@ -51,9 +59,7 @@ GameObject& EndPanelBuilder::BuildLose(const InterfaceKit& kit, GameObject& canv
     GameObject& lostCover = *lostPanel.GetParent();
     ui.lostScript = &lostCover.AddComponent<LostScript>();
     ui.lostScript->rec = lostPanel.GetComponent<platform::RectTransform>();
-    GameObject& lostLevel = kit.scene.CreateObject("Level", &lostPanel);
-    kit.Place(lostLevel, {0.5f, 0.5f}, {0, 35}, {500, 50});
-    ui.lostScript->levelText = &kit.Label(lostLevel, "", 32, InterfaceColours::brown);
+    ui.lostScript->levelText = &PanelLine(kit, lostPanel, "Level", 35, 50, 32);
     LostScript* lost = ui.lostScript;
     kit.WordButton(lostPanel, "TryAgain", "orange", InterfaceColours::orange, {-125, -80}, "lose.again",
                    [lost] { lost->TryAgainButton(); });

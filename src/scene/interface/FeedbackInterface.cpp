@@ -64,7 +64,10 @@ void ShakeWhenRefused(const InterfaceKit& kit, GameScene& game) {
     }
     UndoButton* undo = game.undoButton;
     if (!undo) return;
-    for (GameObject* layout : {hud->landscapePanel, hud->portraitPanel}) {
+    // Each undo stands in its row beside that layout's hint button; the
+    // portrait row is a child of its panel, not the panel itself.
+    GameObject* portraitRow = hud->findButton2 ? hud->findButton2->GetParent() : hud->portraitPanel;
+    for (GameObject* layout : {hud->landscapePanel, portraitRow}) {
         GameObject* object = layout ? layout->FindChild("Undo") : nullptr;
         auto* button = object ? object->GetComponent<platform::Button>() : nullptr;
         if (!button) continue;

@@ -433,16 +433,17 @@ TEST(GameAssetLoader, DenserCopiesHangOnTheirSheetsOnlyWhenTheirLayoutMatches) {
         const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
         ASSERT_TRUE(problems.empty()) << problems.front();
         const platform::Texture& tiles = *assets.card.texture;
-        ASSERT_NE(tiles.denser, nullptr);
+        EXPECT_EQ(tiles.denser, nullptr) << "a copy is read only once it is asked for";
+        ASSERT_NE(tiles.Denser(), nullptr);
         EXPECT_EQ(tiles.denserScale, 2.0f);
-        EXPECT_EQ(tiles.denser->Width(), 2 * tiles.Width());
-        ASSERT_NE(tiles.denser->denser, nullptr);
-        EXPECT_EQ(tiles.denser->denserScale, 1.5f);
-        EXPECT_EQ(tiles.denser->denser->Width(), 3 * tiles.Width());
+        EXPECT_EQ(tiles.Denser()->Width(), 2 * tiles.Width());
+        ASSERT_NE(tiles.Denser()->Denser(), nullptr);
+        EXPECT_EQ(tiles.Denser()->denserScale, 1.5f);
+        EXPECT_EQ(tiles.Denser()->Denser()->Width(), 3 * tiles.Width());
         const platform::Texture& ui = *assets.Ui("button_blue").texture;
-        ASSERT_NE(ui.denser, nullptr);
+        ASSERT_NE(ui.Denser(), nullptr);
         EXPECT_EQ(ui.denserScale, 2.0f);
-        EXPECT_EQ(ui.denser->denser, nullptr) << "the interface has no 3x copy";
+        EXPECT_EQ(ui.Denser()->Denser(), nullptr) << "the interface has no 3x copy";
     }
     // One card of the 3x sheet a pixel off, and no 2x interface sheet.
     AssetJson off = LayoutAt(3, "@3x");
@@ -453,7 +454,7 @@ TEST(GameAssetLoader, DenserCopiesHangOnTheirSheetsOnlyWhenTheirLayoutMatches) {
     const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("tiles@3x"), std::string::npos) << problems[0];
-    ASSERT_NE(assets.card.texture->denser, nullptr);
-    EXPECT_EQ(assets.card.texture->denser->denser, nullptr);
-    EXPECT_EQ(assets.Ui("button_blue").texture->denser, nullptr);
+    ASSERT_NE(assets.card.texture->Denser(), nullptr);
+    EXPECT_EQ(assets.card.texture->Denser()->Denser(), nullptr);
+    EXPECT_EQ(assets.Ui("button_blue").texture->Denser(), nullptr);
 }
