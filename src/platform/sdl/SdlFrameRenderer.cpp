@@ -243,8 +243,15 @@ void SdlFrameRenderer::DrawOverStill(SDL_Renderer* r, int rendererGeneration, co
     const bool grown = unchanged > layerCommands && lastUnchanged >= unchanged;
     lastUnchanged = unchanged;
     if (layer == nullptr || layerWidth != w || layerHeight != h || layerCommands > unchanged || grown) {
-        DropLayer();
-        layer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        // Remade in place while the size holds: a new layer each time would
+        // give back and take again a screen's worth of memory at every
+        // slide's end, zeroed and paged in afresh (33 MB at 4K).
+        if (layer != nullptr && (layerWidth != w || layerHeight != h)) DropLayer();
+        // A layer that only grows keeps what it holds: its commands are the
+        // same as when it was made, so only the ones that joined are drawn
+        // onto it, and the full-screen backdrop is not filled again.
+        const std::size_t from = layer != nullptr && layerCommands <= unchanged ? layerCommands : 0;
+        if (layer == nullptr) layer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (layer == nullptr || SDL_SetRenderTarget(renderer, layer) != 0) {
             DropLayer();
             Clear(list);
@@ -255,8 +262,12 @@ void SdlFrameRenderer::DrawOverStill(SDL_Renderer* r, int rendererGeneration, co
         layerWidth = w;
         layerHeight = h;
         layerCommands = unchanged;
-        Clear(list);
-        DrawCommands(list, 0, layerCommands);
+        if (from == 0) {
+            Clear(list);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+        DrawCommands(list, from, layerCommands);
         SetClip(false, {});
         SDL_SetRenderTarget(renderer, nullptr);
         clipActive = false;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -266,6 +270,13 @@ bool SdlPlatform::Start() {
     State& s = *state;
     SdlApplicationService& app = *s.application;
     SDL_SetMainReady();
+#if defined(__GLIBC__)
+    // One heap for every thread: each picture decoded ahead on a worker would
+    // otherwise leave that worker's own heap mapped, its touched pages kept
+    // (1.5 MB of a 46 MB window). The workers allocate little but the
+    // pixels, so sharing the main heap costs them next to no waiting.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // SDL's handlers would only queue a quit event, and the headless loop
     // reads no events: the platform's own handler reaches both loops.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
