@@ -78,7 +78,7 @@ wait_for_line "$WORK/log.txt" "level 1 won" 30
 # under the banner.
 sleep 0.8
 shoot "$win" "$WORK/won-interstitial.png"
-xdotool mousemove --window "$win" 842 94 click 1
+xdotool mousemove --window "$win" 752 213 click 1  # the card's close button
 sleep 0.6
 shoot "$win" "$WORK/won.png"
 grep -q '"maxlevel": 2' "$WORK/won/preferences.json" || fail "the win did not open level 2"

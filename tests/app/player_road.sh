@@ -170,10 +170,11 @@ while [ "$left" -gt 0 ]; do
     [ "$left" -ne 70 ] || shoot 10-half-way.png
 done
 wait_for_line "$WORK/log.txt" "level 1 won" 30
-# The interstitial comes 0.3 s after the win; closed, the win panel shows.
+# The interstitial comes 0.3 s after the win; closed by the card's close
+# button (its top-right corner at 1280x720), the win panel shows.
 sleep 0.8
 shoot 11-win-interstitial.png
-xdotool mousemove --window "$win" 842 94 click 1
+xdotool mousemove --window "$win" 752 213 click 1
 shoot 12-won.png
 grep -q '"maxlevel": 2' "$WORK/data/preferences.json" || fail "the win did not open level 2"
 xdotool mousemove --window "$win" 515 470 click 1

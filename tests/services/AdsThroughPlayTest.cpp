@@ -200,6 +200,13 @@ TEST_F(AdsThroughPlay, TheInterstitialsAnimalIsNeverDrawnLargerThanItsPicture) {
         EXPECT_GT(drawn.width, 0.0f);
         EXPECT_LE(drawn.width, image->sprite.rect.width + 0.5f);
         EXPECT_LE(drawn.height, image->sprite.rect.height + 0.5f);
+        // Nor does the card around it grow with a large screen into an empty
+        // frame: at 3840x2160 it was once 1500 pixels wide around this picture.
+        const platform::PixelRect card =
+            p.s.h.scene.Find("AdCard")->GetComponent<platform::RectTransform>()->GetScreenRect();
+        if (size.y >= 2000.0f) {
+            EXPECT_LE(card.width, size.y * 0.25f);
+        }
     }
 }
 

@@ -337,7 +337,17 @@ void LocalAdService::LayOut() {
 
     // The card keeps a margin inside the safe area and a phone card's shape.
     const float margin = std::round(std::min(safe.width, safe.height) * 0.06f);
-    const float cardWidth = std::min(safe.width - 2.0f * margin, (safe.height - 2.0f * margin) * 0.8f);
+    float cardWidth = std::min(safe.width - 2.0f * margin, (safe.height - 2.0f * margin) * 0.8f);
+    // The picture is never upscaled, so on a large screen a card sized to the
+    // screen would frame it in empty space: it grows only until the picture
+    // fills about half its width, and never below a size its line reads at
+    // beside the rest of the screen.
+    const Sprite& shown = cardPicture->sprite;
+    if (shown.IsValid() && shown.rect.width > 0.0f && shown.rect.height > 0.0f) {
+        const float readable = std::max(280.0f * scale, std::min(safe.width, safe.height) * 0.2f);
+        const float snug = std::max(std::max(shown.rect.width, shown.rect.height) * 2.0f, readable);
+        cardWidth = std::min(cardWidth, snug);
+    }
     const float cardHeight = std::min(safe.height - 2.0f * margin, cardWidth * 1.25f);
     cardRect->anchorMin = {0.5f, 0.5f};
     cardRect->anchorMax = {0.5f, 0.5f};
