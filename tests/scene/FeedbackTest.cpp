@@ -358,8 +358,12 @@ TEST_F(Feedback, TheRelaxedSwitchShowsItsStateByItsLookAsWellAsItsWords) {
     const platform::Sprite off = face.sprite;
     EXPECT_FALSE(relaxed.onMark->IsActiveSelf());
     EXPECT_EQ(relaxed.label->text, "Relaxed: off");
+    // Dark words on the pale grey face, white ones on the green.
+    const platform::Color offInk = relaxed.label->color;
+    EXPECT_LT(offInk.r + offInk.g + offInk.b, 1.2f) << "the off words read on the grey face";
     relaxed.Toggle();
     EXPECT_TRUE(RelaxedMode::IsOn());
+    EXPECT_TRUE(relaxed.label->color == platform::Color::White());
     EXPECT_FALSE(face.sprite == off) << "a picture of its own when on";
     EXPECT_TRUE(relaxed.onMark->IsActiveSelf());
     EXPECT_EQ(relaxed.label->text, "Relaxed: on");

@@ -34,6 +34,9 @@ void RelaxedMode::ShowState() {
     const bool on = IsOn();
     if (label) label->text = language ? language->Word(on ? "relaxed.on" : "relaxed.off") : (on ? "Relaxed: on" : "Relaxed: off");
     if (onMark) onMark->SetActive(on);
+    // White words read on the green face but not on the pale grey one it
+    // wears while off: there they turn dark.
+    if (label) label->color = on ? platform::Color::White() : platform::Color{0.2f, 0.22f, 0.26f, 1.0f};
     if (looks) {
         looks->Use(on ? onLooks : offLooks);
         return;
