@@ -96,6 +96,25 @@ std::optional<PixelImage> PngCodec::Decode(std::span<const std::uint8_t> bytes, 
     return image;
 }
 
+bool PngCodec::DecodeInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* pixels, int pitch,
+                          ByteOrder order, std::string* error) {
+    decodes.fetch_add(1, std::memory_order_relaxed);
+    ImageGuard png;
+    if (!BeginRead(png, bytes, error)) return false;
+    if (static_cast<int>(png.image.width) != width || static_cast<int>(png.image.height) != height) {
+        SetError(error, "it is " + std::to_string(png.image.width) + "x" + std::to_string(png.image.height) +
+                            " now, not " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    png.image.format = order == ByteOrder::Rgba ? PNG_FORMAT_RGBA : order == ByteOrder::Bgra ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    // For 8-bit channels the row stride counts bytes.
+    if (!png_image_finish_read(&png.image, nullptr, pixels, pitch, nullptr)) {
+        SetError(error, png.image.message);
+        return false;
+    }
+    return true;
+}
+
 std::optional<PngCodec::Header> PngCodec::Inspect(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         SetError(error, "not a PNG file");

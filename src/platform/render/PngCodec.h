@@ -20,6 +20,16 @@ public:
     // size is past what the game could ever load, with the reason in `error`.
     static std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+    // The byte order of a pixel in memory: a renderer's own layout, so that
+    // a picture can be decoded straight into the renderer's copy of it.
+    enum class ByteOrder { Rgba, Bgra, Argb };
+    // Decodes a file that must measure `width` x `height` into `pixels`,
+    // rows `pitch` bytes apart, with no picture of its own in between.
+    // False, with the reason in `error`, for a damaged file or one of another
+    // size; the rows may then be half written.
+    static bool DecodeInto(std::span<const std::uint8_t> bytes, int width, int height, std::uint8_t* pixels, int pitch,
+                           ByteOrder order, std::string* error = nullptr);
+
     // The size a PNG declares, after checking that every chunk is whole and
     // its checksum right through to the end marker: a truncated or damaged
     // file is refused here without decoding a single pixel.

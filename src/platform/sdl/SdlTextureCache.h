@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     // `opaque` tells whether every pixel of the picture is fully opaque, so
     // the caller can skip blending, which the software renderer pays per pixel.
     SDL_Texture* Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture, bool* opaque = nullptr);
+    // Brings the copies of `wanted` up to date before they are drawn, the
+    // pictures still in their files decoded side by side on worker threads.
+    // On the software renderer they are decoded straight into the
+    // renderer's own pixels, so no picture is ever held twice; elsewhere
+    // the decodes only start here and Get takes their results.
+    void Prepare(SDL_Renderer* renderer, int rendererGeneration, const std::vector<const Texture*>& wanted);
     // Once a frame, after drawing.
     void EndFrame();
     void Clear();
@@ -45,6 +52,13 @@ private:
         bool opaque = false;
     };
     bool Upload(SDL_Renderer* renderer, const Texture& texture, Entry& entry);
+    // The software renderer's textures are plain memory that a worker may
+    // fill: a streaming texture is made and locked for the decode.
+    bool CreateStreaming(SDL_Renderer* renderer, const Texture& texture, Entry& entry, void*& pixels, int& pitch);
+    void FinishDecodedInto(const Texture& texture, Entry& entry, const std::uint8_t* pixels, int pitch, bool decoded,
+                           const std::string& error);
+    void SetGeneration(int rendererGeneration);
+    static bool IsSoftware(SDL_Renderer* renderer);
 
     std::unordered_map<std::uint64_t, Entry> entries;
     std::vector<std::uint8_t> scratch;  // converted pixels, kept to spare allocations

@@ -51,12 +51,13 @@ std::optional<nlohmann::json> ReadJson(const std::string& path, std::string& err
     return doc;
 }
 
-std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const std::string& path,
-                                     std::string& error) {
+// The file is checked whole now but only its name is kept: the pixels are
+// read from it again when the picture is first drawn.
+std::shared_ptr<Texture> ReadTexture(const platform::ImageService&, const std::string& path, std::string& error) {
     const auto bytes = ReadBytes(path, error);
     if (!bytes) return nullptr;
     std::string why;
-    std::shared_ptr<Texture> texture = images.TextureFromPng(*bytes, &why);
+    std::shared_ptr<Texture> texture = Texture::FromPngFile(path, *bytes, &why);
     if (!texture) error = path + " is not a PNG picture that can be read (" + why + ")";
     return texture;
 }
@@ -417,7 +418,7 @@ std::function<std::shared_ptr<Texture>()> DenserChain(std::vector<DenserFile> fi
         const DenserFile& file = files[i];
         std::string why;
         std::shared_ptr<Texture> texture;
-        if (const auto bytes = platform::FileBytes::Read(file.png, why)) texture = Texture::FromPng(*bytes, &why);
+        if (const auto bytes = platform::FileBytes::Read(file.png, why)) texture = Texture::FromPngFile(file.png, *bytes, &why);
         if (texture && (texture->Width() != file.width || texture->Height() != file.height)) {
             why = "it is " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) + ", not " +
                   std::to_string(file.width) + "x" + std::to_string(file.height);
