@@ -270,6 +270,7 @@ namespace {
 // plays them: the summary lines, with the board checked after every pair.
 std::vector<std::string> PlayFourteenLevels(std::uint64_t seed) {
     GameTestScene s(seed, TuningWithAutoPlay(true));
+    s.UnattendedAds();
     AutoSelect& autoPlay = *s.game.autoSelect;
     AutoSelectRun& run = s.h.scene.CreateObject("run").AddComponent<AutoSelectRun>();
     run.firstLevel = 1;
