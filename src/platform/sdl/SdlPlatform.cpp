@@ -401,6 +401,12 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
 #endif
 }
 
+void SdlPlatform::DecodeAhead(const std::vector<std::shared_ptr<const Texture>>& pictures) {
+    State& s = *state;
+    if (!s.display || !s.renderer || s.display->IsOffscreen()) return;
+    s.renderer->GetTextures().DecodeAhead(s.display->GetRenderer(), s.display->GetRendererGeneration(), pictures);
+}
+
 void SdlPlatform::OnLeave(std::function<void()> keep) { state->onLeave = std::move(keep); }
 
 bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {

@@ -34,6 +34,7 @@ void SdlTextureCache::SetGeneration(int rendererGeneration) {
 SDL_Texture* SdlTextureCache::Get(SDL_Renderer* renderer, int rendererGeneration, const Texture& texture,
                                   bool* opaque) {
     SetGeneration(rendererGeneration);
+    if (!pending.empty()) FinishPending();
     if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
     Entry& entry = entries[texture.Id()];
     entry.lastUsedFrame = frame;
@@ -132,27 +133,13 @@ bool SdlTextureCache::Upload(SDL_Renderer* renderer, const Texture& texture, Ent
     return true;
 }
 
-void SdlTextureCache::Prepare(SDL_Renderer* renderer, int rendererGeneration, const std::vector<const Texture*>& wanted) {
-    SetGeneration(rendererGeneration);
-    if (!IsSoftware(renderer)) {
-        // A GPU renderer's streaming texture keeps a second copy of its own:
-        // there the pictures are decoded ahead and uploaded as they are drawn.
-        for (const Texture* texture : wanted) {
-            if (texture) texture->DecodeAhead();
-        }
-        return;
-    }
-    struct Job {
-        const Texture* texture;
-        Entry* entry;
-        void* pixels;
-        int pitch;
-        std::future<std::pair<bool, std::string>> done;
-    };
-    std::vector<Job> jobs;
-    for (const Texture* texture : wanted) {
+void SdlTextureCache::Launch(SDL_Renderer* renderer, const std::vector<const Texture*>& wanted,
+                            const std::vector<std::shared_ptr<const Texture>>& keep, bool lastHere) {
+    const std::size_t first = pending.size();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Texture* texture = wanted[i];
         if (!texture || !texture->CanDecodeInto() || texture->Width() <= 0 || texture->Height() <= 0) continue;
-        // Asked for twice in one list, or already in hand.
+        // Asked for twice, or already in hand.
         if (entries.contains(texture->Id())) continue;
         Entry& entry = entries[texture->Id()];  // entries keep their place as others are added
         entry.lastUsedFrame = frame;
@@ -163,7 +150,7 @@ void SdlTextureCache::Prepare(SDL_Renderer* renderer, int rendererGeneration, co
             entries.erase(texture->Id());
             continue;
         }
-        jobs.push_back({texture, &entry, pixels, pitch, {}});
+        pending.push_back({i < keep.size() ? keep[i] : nullptr, texture, &entry, pixels, pitch, {}});
     }
     const auto decode = [](const Texture* texture, void* pixels, int pitch) {
         std::string error;
@@ -175,23 +162,54 @@ void SdlTextureCache::Prepare(SDL_Renderer* renderer, int rendererGeneration, co
 #else
     constexpr auto policy = std::launch::async;
 #endif
-    // The last one runs here, while the workers decode the others.
-    for (std::size_t i = 0; i + 1 < jobs.size(); ++i) {
-        jobs[i].done = std::async(policy, decode, jobs[i].texture, jobs[i].pixels, jobs[i].pitch);
+    for (std::size_t i = first; i < pending.size(); ++i) {
+        // With lastHere the last one runs on this thread, while the workers decode the others.
+        const bool here = lastHere && i + 1 == pending.size();
+        Decode& job = pending[i];
+        job.done = std::async(here ? std::launch::deferred : policy, decode, job.texture, job.pixels, job.pitch);
     }
-    if (!jobs.empty()) {
-        Job& last = jobs.back();
-        last.done = std::async(std::launch::deferred, decode, last.texture, last.pixels, last.pitch);
-    }
-    // Last first: the deferred one decodes on this thread while the workers run.
-    for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+}
+
+void SdlTextureCache::FinishPending() {
+    // Last first: a deferred one decodes on this thread while the workers run.
+    for (auto job = pending.rbegin(); job != pending.rend(); ++job) {
         const auto [decoded, error] = job->done.get();
         FinishDecodedInto(*job->texture, *job->entry, static_cast<const std::uint8_t*>(job->pixels), job->pitch, decoded,
                           error);
     }
+    pending.clear();
+}
+
+void SdlTextureCache::Prepare(SDL_Renderer* renderer, int rendererGeneration, const std::vector<const Texture*>& wanted) {
+    SetGeneration(rendererGeneration);
+    if (!IsSoftware(renderer)) {
+        // A GPU renderer's streaming texture keeps a second copy of its own:
+        // there the pictures are decoded ahead and uploaded as they are drawn.
+        for (const Texture* texture : wanted) {
+            if (texture) texture->DecodeAhead();
+        }
+        return;
+    }
+    Launch(renderer, wanted, {}, true);
+    FinishPending();
+}
+
+void SdlTextureCache::DecodeAhead(SDL_Renderer* renderer, int rendererGeneration,
+                                  const std::vector<std::shared_ptr<const Texture>>& pictures) {
+    SetGeneration(rendererGeneration);
+    std::vector<const Texture*> wanted;
+    for (const auto& picture : pictures) wanted.push_back(picture.get());
+    if (!IsSoftware(renderer)) {
+        for (const Texture* texture : wanted) {
+            if (texture) texture->DecodeAhead();
+        }
+        return;
+    }
+    Launch(renderer, wanted, pictures, false);
 }
 
 void SdlTextureCache::EndFrame() {
+    if (!pending.empty()) FinishPending();
     ++frame;
     if (frame % 60 != 0) return;
     for (auto it = entries.begin(); it != entries.end();) {
@@ -203,6 +221,12 @@ void SdlTextureCache::EndFrame() {
     }
 }
 
-void SdlTextureCache::Clear() { entries.clear(); }
+void SdlTextureCache::Clear() {
+    // A worker may still write into one of these textures.
+    FinishPending();
+    entries.clear();
+}
+
+SdlTextureCache::~SdlTextureCache() { FinishPending(); }
 
 }  // namespace pawpath::platform

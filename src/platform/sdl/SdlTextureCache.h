@@ -6,7 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +20,11 @@ namespace pawpath::platform {
 
 class SdlTextureCache {
 public:
+    SdlTextureCache() = default;
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
     // The renderer's texture for `texture`, uploaded or refreshed when needed;
     // nullptr (logged once by the caller) when SDL refuses it. A new renderer
     // generation empties the cache: the old renderer's textures are gone.
@@ -29,6 +37,11 @@ public:
     // renderer's own pixels, so no picture is ever held twice; elsewhere
     // the decodes only start here and Get takes their results.
     void Prepare(SDL_Renderer* renderer, int rendererGeneration, const std::vector<const Texture*>& wanted);
+    // Starts decoding `pictures` as Prepare does, without waiting: the
+    // first frame's own work goes on meanwhile, and the next Get or Prepare
+    // takes the results. The pictures are kept alive until then.
+    void DecodeAhead(SDL_Renderer* renderer, int rendererGeneration,
+                     const std::vector<std::shared_ptr<const Texture>>& pictures);
     // Once a frame, after drawing.
     void EndFrame();
     void Clear();
@@ -58,9 +71,25 @@ private:
     void FinishDecodedInto(const Texture& texture, Entry& entry, const std::uint8_t* pixels, int pitch, bool decoded,
                            const std::string& error);
     void SetGeneration(int rendererGeneration);
+    // Makes and locks the textures of `wanted` still in their files and sets
+    // their decodes going; `keep` (by the same index) holds pictures alive
+    // while theirs runs. With lastHere the last waits to run on this thread.
+    void Launch(SDL_Renderer* renderer, const std::vector<const Texture*>& wanted,
+                const std::vector<std::shared_ptr<const Texture>>& keep, bool lastHere);
+    void FinishPending();
     static bool IsSoftware(SDL_Renderer* renderer);
 
+    struct Decode {
+        std::shared_ptr<const Texture> keep;
+        const Texture* texture;
+        Entry* entry;
+        void* pixels;
+        int pitch;
+        std::future<std::pair<bool, std::string>> done;
+    };
+
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::vector<Decode> pending;  // decodes under way into locked textures of `entries`
     std::vector<std::uint8_t> scratch;  // converted pixels, kept to spare allocations
     int generation = -1;
     std::uint64_t frame = 0;

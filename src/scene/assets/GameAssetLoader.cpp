@@ -19,7 +19,9 @@
 #include "platform/system/ImageService.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/CanvasScaler.h"
 #include "scene/assets/UiCatalogue.h"
+#include "scene/interface/GameInterface.h"
 
 namespace pawpath {
 
@@ -532,6 +534,26 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
     // The tick only adds to the warning the timer's colour already gives.
     assets.tickClip = audio.LoadClip(folder + "/" + GameAssets::kTickClipName + ".wav");
     return assets;
+}
+
+std::shared_ptr<const Texture> GameAssetLoader::InterfaceSheetFor(const GameAssets& assets, Vector2 screenSize) {
+    std::shared_ptr<const Texture> sheet;
+    for (const auto& [name, piece] : assets.ui) {
+        if (piece.sprite.texture && piece.sprite.texture->CanDecodeInto()) {
+            sheet = piece.sprite.texture;
+            break;
+        }
+    }
+    platform::CanvasScaler scaler;
+    scaler.referenceResolution = GameInterface::kReferenceResolution;
+    scaler.matchWidthOrHeight = GameInterface::kMatchWidthOrHeight;
+    const float scale = scaler.GetScaleFactor(screenSize);
+    float factor = 1.0f;
+    while (sheet && sheet->denserScale > 1.0f && scale > factor + 0.5f && sheet->Denser() != nullptr) {
+        factor *= sheet->denserScale;
+        sheet = sheet->denser;
+    }
+    return sheet;
 }
 
 namespace {

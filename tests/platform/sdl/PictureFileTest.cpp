@@ -107,6 +107,36 @@ TEST(PictureFile, DrawnFromTheFileAsTheSamePicturesMadeInMemory) {
     EXPECT_EQ(fromFile->GetImage().GetPixel(2, 2), Color::FromBytes(230, 30, 30));
 }
 
+// The interface sheet starts decoding while the scene is still being built;
+// the first frame takes the result as if it had decoded the picture itself.
+TEST(PictureFile, DecodedAheadIsDrawnAsIfTheFrameHadDecodedIt) {
+    const PictureFile file(TwoHalves(20, 20));
+    const std::shared_ptr<Texture> picture = file.Load();
+    ASSERT_NE(picture, nullptr);
+    Offscreen screen(100, 60);
+    SdlTextureCache& cache = screen.renderer->GetTextures();
+    const std::uint64_t decodes = PngCodec::DecodeCount();
+    cache.DecodeAhead(screen.display->GetRenderer(), screen.display->GetRendererGeneration(), {picture});
+    // One nobody else holds while its decode runs is kept alive until it is taken.
+    cache.DecodeAhead(screen.display->GetRenderer(), screen.display->GetRendererGeneration(), {file.Load()});
+
+    Scene scene;
+    AddScene(scene, picture);
+    PixelImage frame = screen.Draw(scene);
+    EXPECT_TRUE(Near(frame, 45, 30, Color::FromBytes(230, 30, 30), 0));
+    EXPECT_EQ(PngCodec::DecodeCount() - decodes, 2u);
+    EXPECT_EQ(cache.UploadCount(), 2u);
+    EXPECT_FALSE(picture->HoldsPixels());
+    frame = screen.Draw(scene);
+    EXPECT_TRUE(Near(frame, 45, 30, Color::FromBytes(230, 30, 30), 0));
+    EXPECT_EQ(PngCodec::DecodeCount() - decodes, 2u);
+
+    // Left pending when the renderer goes: waited for, not written into freed memory.
+    Offscreen other(100, 60);
+    other.renderer->GetTextures().DecodeAhead(other.display->GetRenderer(), other.display->GetRendererGeneration(),
+                                              {file.Load()});
+}
+
 // A file removed, or replaced by another picture, between the start and the
 // first frame that shows it.
 TEST(PictureFile, AFileGoneOrChangedSinceTheStartIsDrawnAsNothingAndToldOnce) {
