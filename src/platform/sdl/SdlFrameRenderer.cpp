@@ -683,8 +683,30 @@ void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v,
     }
 }
 
+namespace {
+
+// True when a text in a scroll area lies wholly outside its viewport, told
+// without laying it out: the level select holds 150 numbers, most of them
+// out of sight, and each would be rasterised and kept for nothing. The
+// bounds hold for any text: a line under one and a half ems tall (the
+// font's own is 1.17), a character under two ems wide, and no more lines
+// than one more than its characters (without wrapping, than its breaks).
+bool ScrolledOutOfSight(const TextItem& item) {
+    if (!item.clipped || item.angleDegrees != 0.0f) return false;
+    const float chars = static_cast<float>(item.text.size());
+    const float lines = item.wrap ? chars + 1.0f : 1.0f + static_cast<float>(std::count(item.text.begin(), item.text.end(), '\n'));
+    // However it is aligned, the drawn text reaches past its rect by no more
+    // than it is taller or wider than the rect.
+    const float overY = std::max(0.0f, 1.5f * item.fontSize * lines - item.rect.height);
+    const float overX = std::max(0.0f, 2.0f * item.fontSize * chars - item.rect.width);
+    return item.rect.y - overY >= item.clip.y + item.clip.height || item.rect.y + item.rect.height + overY <= item.clip.y ||
+           item.rect.x - overX >= item.clip.x + item.clip.width || item.rect.x + item.rect.width + overX <= item.clip.x;
+}
+
+}  // namespace
+
 void SdlFrameRenderer::DrawText(const TextItem& item) {
-    if (item.text.empty()) return;
+    if (item.text.empty() || ScrolledOutOfSight(item)) return;
     SetClip(item.clipped, item.clip);
     const int pixelSize = static_cast<int>(std::lround(item.fontSize));
     const int horizontal = HorizontalPart(item.alignment);
