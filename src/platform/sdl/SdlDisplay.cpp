@@ -76,13 +76,19 @@ void SdlDisplay::TouchPages(void* data, std::size_t bytes, unsigned threads, con
 #if defined(__EMSCRIPTEN__)
     threads = 1;  // no threads in the page, and no faults worth sharing
 #endif
-    const auto sliceStart = [&](unsigned k) { return std::min(bytes, pages * k / threads * kStride); };
-    std::vector<std::thread> helpers;
-    helpers.reserve(threads - 1);
-    for (unsigned k = 1; k < threads; ++k) helpers.emplace_back(touch, sliceStart(k), sliceStart(k + 1));
-    if (meanwhile) meanwhile();
-    touch(0, sliceStart(1));
-    for (std::thread& t : helpers) t.join();
+    if (threads == 1) {
+        if (meanwhile) meanwhile();
+        touch(0, bytes);
+    } else {
+        // This thread only waits for `meanwhile` (the window server's
+        // answers), so every slice goes to a helper and ends as early.
+        const auto sliceStart = [&](unsigned k) { return std::min(bytes, pages * k / threads * kStride); };
+        std::vector<std::thread> helpers;
+        helpers.reserve(threads);
+        for (unsigned k = 0; k < threads; ++k) helpers.emplace_back(touch, sliceStart(k), sliceStart(k + 1));
+        if (meanwhile) meanwhile();
+        for (std::thread& t : helpers) t.join();
+    }
     p[bytes - 1] = p[bytes - 1];
 }
 

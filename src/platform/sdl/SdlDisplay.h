@@ -62,8 +62,8 @@ public:
     int GetRendererGeneration() const { return generation; }
 
     // Makes every page of `bytes` at `data` resident, `threads` at a time,
-    // leaving each byte as it was; `meanwhile` runs on this thread after the
-    // others have started.
+    // leaving each byte as it was; `meanwhile` runs on this thread while
+    // they work (or first, with one thread).
     static void TouchPages(void* data, std::size_t bytes, unsigned threads,
                            const std::function<void()>& meanwhile = {});
 
