@@ -86,7 +86,7 @@ void ScaledCopyCache::EndFrame() {
         for (const auto& [key, entry] : entries) byAge.emplace_back(entry.lastUsedFrame, key);
         std::sort(byAge.begin(), byAge.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (const auto& [used, key] : byAge) {
-            if (bytes <= kMaxBytes) break;
+            if (bytes <= kMaxBytes || used == frame) break;
             Drop(entries.find(key));
         }
     }

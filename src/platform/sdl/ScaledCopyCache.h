@@ -18,7 +18,8 @@ class ScaledCopyCache {
 public:
     // `source` of `texture` scaled to width x height with the texture's own
     // filter, the very pixels SDL's software renderer would blend onto the
-    // screen for a scaled copy; nullptr when no copy is made (too large, or
+    // screen for a scaled copy (for nearest filtering, those of its plain
+    // stretch, which its blended copy samples in another phase); nullptr when no copy is made (too large, or
     // SDL refuses one): the caller then draws it scaled. A new renderer
     // generation empties the cache (the old renderer freed its copies). `id` and `version` name the picture the
     // texture holds, so a picture edited in place is scaled afresh.
@@ -26,7 +27,9 @@ public:
                      std::uint64_t version, const SDL_Rect& source, int width, int height);
     // Once a frame, after drawing: drops copies unused for kKeepFrames frames,
     // then the least recently used ones while more than kMaxBytes are held.
-    // Within one frame the cache may hold more, as the frame needs.
+    // Copies the frame just drawn used are kept whatever they come to: the
+    // next frame most likely needs them again, and scaling them afresh each
+    // frame would cost more than the memory.
     void EndFrame();
     void Clear();
 
@@ -35,9 +38,10 @@ public:
     std::uint64_t MadeCount() const { return made; }  // copies scaled so far
 
     static constexpr std::uint64_t kKeepFrames = 180;
-    static constexpr std::size_t kMaxBytes = std::size_t{48} << 20;
-    // Larger copies are not kept: a picture that big is drawn scaled.
-    static constexpr std::size_t kMaxCopyBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    // Larger copies are not made: a picture that big is drawn scaled. A
+    // backdrop over a whole 3840x2160 screen takes 33 MB.
+    static constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
 private:
     struct Key {

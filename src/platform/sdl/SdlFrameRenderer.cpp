@@ -196,6 +196,7 @@ void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const Draw
     }
     renderer = r;
     generation = rendererGeneration;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     clipActive = false;
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -369,7 +370,12 @@ void SdlFrameRenderer::Blit(const Texture* picture, SDL_Texture* texture, const 
         // is made at that size and put at that place.
         const int w = static_cast<int>(dst.w);
         const int h = static_cast<int>(dst.h);
-        if (w > 0 && h > 0 && (w != src.w || h != src.h)) {
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        const SDL_Rect screen{0, 0, outputWidth, outputHeight};
+        // Nothing of it shows (a repeat of the backdrop beside the screen):
+        // no copy is made for it.
+        if (!SDL_HasIntersection(&at, &screen)) return;
+        if (w != src.w || h != src.h) {
             SDL_Texture* copy =
                 scaled.Get(renderer, generation, texture, picture->Id(), picture->Version(), src, w, h);
             if (copy != nullptr) {
@@ -377,10 +383,9 @@ void SdlFrameRenderer::Blit(const Texture* picture, SDL_Texture* texture, const 
                 SDL_SetTextureAlphaMod(copy, c.a);
                 SDL_SetTextureBlendMode(copy, blend);
                 const SDL_Rect whole{0, 0, w, h};
-                const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x)),
-                                   static_cast<float>(static_cast<int>(dst.y)), static_cast<float>(w),
-                                   static_cast<float>(h)};
-                SDL_RenderCopyExF(renderer, copy, &whole, &at, 0.0, nullptr, flip);
+                const SDL_FRect place{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(w),
+                                      static_cast<float>(h)};
+                SDL_RenderCopyExF(renderer, copy, &whole, &place, 0.0, nullptr, flip);
                 return;
             }
             if (inRegion) scaledInRegion = true;

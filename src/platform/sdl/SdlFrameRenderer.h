@@ -102,6 +102,8 @@ private:
     SDL_Renderer* renderer = nullptr;
     int generation = -1;
     bool software = false;  // the current renderer is SDL's software one
+    int outputWidth = 0;    // the current target's size in pixels
+    int outputHeight = 0;
     SdlTextureCache textures;
     SdlTextCache texts;
     ScaledCopyCache scaled;
