@@ -29,6 +29,7 @@ SDL_Texture* ScaledCopyCache::Get(SDL_Renderer* renderer, int rendererGeneration
     SDL_GetTextureScaleMode(texture, &filter);
     const Key key{id, version, source.x, source.y, source.w, source.h, width, height, static_cast<int>(filter)};
     if (auto found = entries.find(key); found != entries.end()) {
+        if (found->second.lastUsedFrame != frame) ++found->second.framesUsed;
         found->second.lastUsedFrame = frame;
         return found->second.texture.get();
     }
@@ -75,18 +76,22 @@ void ScaledCopyCache::Drop(std::unordered_map<Key, Entry, KeyHash>::iterator at)
 }
 
 void ScaledCopyCache::EndFrame() {
-    for (auto it = entries.begin(); it != entries.end();) {
+    // Ages are looked at every few frames: a walk over a few thousand copies
+    // each frame costs more than holding them a little longer.
+    const bool sweep = frame % kSweepFrames == 0;
+    for (auto it = entries.begin(); sweep && it != entries.end();) {
         auto next = std::next(it);
-        if (frame - it->second.lastUsedFrame >= kKeepFrames) Drop(it);
+        const std::uint64_t keep = it->second.framesUsed > 1 ? kKeepFrames : kKeepOnceFrames;
+        if (frame - it->second.lastUsedFrame >= keep) Drop(it);
         it = next;
     }
-    if (bytes > kMaxBytes) {
+    if (bytes > kMaxBytes || entries.size() > kMaxCount) {
         std::vector<std::pair<std::uint64_t, Key>> byAge;
         byAge.reserve(entries.size());
         for (const auto& [key, entry] : entries) byAge.emplace_back(entry.lastUsedFrame, key);
         std::sort(byAge.begin(), byAge.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         for (const auto& [used, key] : byAge) {
-            if (bytes <= kMaxBytes || used == frame) break;
+            if ((bytes <= kMaxBytes && entries.size() <= kMaxCount) || used == frame) break;
             Drop(entries.find(key));
         }
     }

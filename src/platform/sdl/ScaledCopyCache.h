@@ -25,8 +25,12 @@ public:
     // texture holds, so a picture edited in place is scaled afresh.
     SDL_Texture* Get(SDL_Renderer* renderer, int rendererGeneration, SDL_Texture* texture, std::uint64_t id,
                      std::uint64_t version, const SDL_Rect& source, int width, int height);
-    // Once a frame, after drawing: drops copies unused for kKeepFrames frames,
-    // then the least recently used ones while more than kMaxBytes are held.
+    // Once a frame, after drawing: drops copies unused for kKeepFrames frames
+    // (up to kSweepFrames later)
+    // (kKeepOnceFrames for a copy only one frame has used: a picture that
+    // grows or shrinks frame by frame, as a burst does, wants a new size each
+    // frame), then the least recently used ones while more than kMaxBytes or
+    // kMaxCount copies are held.
     // Copies the frame just drawn used are kept whatever they come to: the
     // next frame most likely needs them again, and scaling them afresh each
     // frame would cost more than the memory.
@@ -38,6 +42,9 @@ public:
     std::uint64_t MadeCount() const { return made; }  // copies scaled so far
 
     static constexpr std::uint64_t kKeepFrames = 180;
+    static constexpr std::uint64_t kKeepOnceFrames = 30;
+    static constexpr std::size_t kMaxCount = 2048;
+    static constexpr std::uint64_t kSweepFrames = 8;  // ages are checked this often
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
     // Larger copies are not made: a picture that big is drawn scaled. A
     // backdrop over a whole 3840x2160 screen takes 33 MB.
@@ -59,6 +66,7 @@ private:
         TexturePtr texture;
         std::size_t bytes = 0;
         std::uint64_t lastUsedFrame = 0;
+        std::uint64_t framesUsed = 1;
     };
     void Drop(std::unordered_map<Key, Entry, KeyHash>::iterator at);
 

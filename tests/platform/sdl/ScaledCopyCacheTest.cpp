@@ -140,14 +140,26 @@ TEST(ScaledCopyCacheTest, CopiesAreKeptPerPictureVersionAndSizeAndDroppedWhenUnu
     EXPECT_EQ(cache.Bytes(), 80u * 64 * 4 * 2 + 81u * 64 * 4);
     EXPECT_EQ(cache.Get(r, 1, picture.get(), 9, 1, all, 0, 64), nullptr);  // nothing to draw
 
-    for (std::uint64_t f = 0; f < ScaledCopyCache::kKeepFrames; ++f) {
-        cache.Get(r, 1, picture.get(), 9, 2, all, 81, 64);
-        cache.EndFrame();
-    }
+    // Frame by frame, with the one copy used again in a second frame: that
+    // one is kept for the long while, the others, used in one frame only,
+    // go sooner. Ages are checked every few frames.
+    std::uint64_t frame = 0;
+    auto endFramesUntil = [&](std::uint64_t last) {
+        for (; frame <= last; ++frame) {
+            if (frame == 1) cache.Get(r, 1, picture.get(), 9, 2, all, 81, 64);
+            cache.EndFrame();
+        }
+    };
+    endFramesUntil(ScaledCopyCache::kKeepOnceFrames - 1);
     EXPECT_EQ(cache.Count(), 3u);
-    cache.EndFrame();  // the two unused since the first frame have had their time now
+    endFramesUntil(ScaledCopyCache::kKeepOnceFrames + ScaledCopyCache::kSweepFrames);
     EXPECT_EQ(cache.Count(), 1u);
     EXPECT_EQ(cache.Bytes(), 81u * 64 * 4);
+    endFramesUntil(ScaledCopyCache::kKeepFrames);
+    EXPECT_EQ(cache.Count(), 1u);
+    endFramesUntil(ScaledCopyCache::kKeepFrames + 1 + ScaledCopyCache::kSweepFrames);
+    EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 }  // namespace
