@@ -191,6 +191,7 @@ struct SdlPlatform::State {
                 skipped += static_cast<std::uint64_t>(passed);
                 dt -= passed * period;
                 slept = false;
+                pacer.ScheduleFromBegin();
             }
             const SdlEventPump::Result events = pump->Pump(scene);
             if (events.quit) {
