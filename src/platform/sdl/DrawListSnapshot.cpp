@@ -167,8 +167,8 @@ bool DrawListSnapshot::SameCommand(const DrawList& list, std::size_t now, std::s
         // lines before it; the points themselves are what is drawn.
         const LineItem& a = list.Lines()[k];
         const LineItem& b = records.lines[j];
-        return UnknownFieldsSame(a, b) && a.pointCount == b.pointCount && a.startWidth == b.startWidth && a.endWidth == b.endWidth &&
-               a.color == b.color && a.sortingOrder == b.sortingOrder &&
+        return UnknownFieldsSame(a, b) && a.pointCount == b.pointCount && a.startWidth == b.startWidth &&
+               a.endWidth == b.endWidth && a.color == b.color && a.sortingOrder == b.sortingOrder &&
                std::equal(list.LinePoints().begin() + a.firstPoint,
                           list.LinePoints().begin() + a.firstPoint + a.pointCount,
                           records.linePoints.begin() + b.firstPoint);
@@ -176,8 +176,8 @@ bool DrawListSnapshot::SameCommand(const DrawList& list, std::size_t now, std::s
     case DrawKind::Mesh: {
         const MeshItem& a = list.Meshes()[k];
         const MeshItem& b = records.meshes[j];
-        return UnknownFieldsSame(a, b) && a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
-               a.color == b.color && a.sortingOrder == b.sortingOrder &&
+        return UnknownFieldsSame(a, b) && a.texture == b.texture && a.vertexCount == b.vertexCount &&
+               a.indexCount == b.indexCount && a.color == b.color && a.sortingOrder == b.sortingOrder &&
                std::equal(list.MeshVertices().begin() + a.firstVertex,
                           list.MeshVertices().begin() + a.firstVertex + a.vertexCount,
                           records.meshVertices.begin() + b.firstVertex,

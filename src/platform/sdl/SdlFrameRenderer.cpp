@@ -731,7 +731,8 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
         SDL_RenderCopyF(renderer, r->texture, nullptr, &dst);
         return;
     }
-    const SDL_FPoint centre{item.rect.x + item.rect.width * 0.5f - dst.x, item.rect.y + item.rect.height * 0.5f - dst.y};
+    const SDL_FPoint centre{item.rect.x + item.rect.width * 0.5f - dst.x,
+                            item.rect.y + item.rect.height * 0.5f - dst.y};
     SDL_RenderCopyExF(renderer, r->texture, nullptr, &dst, item.angleDegrees, &centre, SDL_FLIP_NONE);
 }
 

@@ -94,7 +94,8 @@ private:
     void FillQuad(const ScreenQuad& quad, SDL_Color color);
     // Blits part of a texture onto a screen quad: the blit path keeps quarter
     // turns right on the software renderer, where textured geometry does not.
-    void CopyQuad(const Texture& picture, SDL_Texture* texture, bool opaque, const PixelRect& source, const ScreenQuad& quad, Color color);
+    void CopyQuad(const Texture& picture, SDL_Texture* texture, bool opaque, const PixelRect& source,
+                  const ScreenQuad& quad, Color color);
     // A mesh that is one upright, square-textured rectangle, drawn as blits.
     void BlitUprightRect(SDL_Texture* texture, const Texture& picture, const UprightRect& rect, SDL_Color c,
                          bool opaque);

@@ -111,7 +111,8 @@ TEST(DirtyRegionTest, ChangedCommandsAndTheirRectangles) {
         DirtyRegion::FindChanged(
             c.before.size(), c.after.size(),
             [&](std::size_t now, std::size_t taken) {
-                return c.after[now].what == c.before[taken].what && SDL_RectEquals(&c.after[now].at, &c.before[taken].at);
+                return c.after[now].what == c.before[taken].what &&
+                       SDL_RectEquals(&c.after[now].at, &c.before[taken].at);
             },
             oldChanged, newChanged);
         EXPECT_EQ(oldChanged, c.oldChanged);

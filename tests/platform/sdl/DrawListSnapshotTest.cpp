@@ -95,7 +95,9 @@ TEST(DrawListSnapshotTest, EveryKindOfChangeIsNoticed) {
         // Command by command too: a frame drawn only where commands changed
         // must find the change in one of them, or in the view.
         bool noticed = !shown.SameView(changed) || changed.Commands().size() != shown.CommandCount();
-        for (std::size_t i = 0; !noticed && i < changed.Commands().size(); ++i) noticed = !shown.SameCommand(changed, i, i);
+        for (std::size_t i = 0; !noticed && i < changed.Commands().size(); ++i) {
+            noticed = !shown.SameCommand(changed, i, i);
+        }
         EXPECT_TRUE(noticed) << what;
         shown.Take(f.Build());
         EXPECT_TRUE(shown.SameAs(f.Build())) << what << ", once taken";
