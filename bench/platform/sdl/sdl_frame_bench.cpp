@@ -1,6 +1,8 @@
 // One frame of the software renderer at 1280 x 720: the full 16 x 9 board of
 // 144 cards, the backdrop and the HUD texts, drawn offscreen as a headless run
-// or a window without a GPU would draw it.
+// or a window without a GPU would draw it; a frame in which one card moves,
+// drawn only where it changed; and the first frame at 3840 x 2160, whose
+// pictures are all scaled afresh.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,6 +20,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/headless/HeadlessApplicationService.h"
+#include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "platform/render/PngCodec.h"
@@ -53,8 +56,9 @@ std::vector<Sprite> Cards() {
 
 struct Board {
     Scene scene;
+    GameObject* firstTile = nullptr;
 
-    Board() {
+    explicit Board(int width = kWidth, int height = kHeight) {
         GameObject& cam = scene.CreateObject("Camera");
         cam.transform.localPosition = {0, 0, -10};
         cam.AddComponent<Camera>().orthographicSize = 3.6f;  // 100 pixels a unit: cards at their painted size
@@ -71,6 +75,7 @@ struct Board {
         for (int row = 0; row < 9; ++row) {
             for (int col = 0; col < 16; ++col) {
                 GameObject& tile = scene.CreateObject("Tile");
+                if (firstTile == nullptr) firstTile = &tile;
                 tile.transform.localPosition = {-5.1f + 0.68f * col, 2.6f - 0.72f * row, 0};
                 auto& sr = tile.AddComponent<SpriteRenderer>();
                 sr.sprite = cards[static_cast<std::size_t>(row * 16 + col) % cards.size()];
@@ -95,7 +100,7 @@ struct Board {
         addText("Cấp độ 1/150", 0.5f, 34);
         addText("596", 0.85f, 28);
         addText("Gợi ý: 2", 0.15f, 28);
-        scene.GetInput().SetScreenSize({kWidth, kHeight});
+        scene.GetInput().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     }
 };
 
@@ -105,10 +110,10 @@ struct Offscreen {
     SdlFrameRenderer renderer{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
     DrawList list;
 
-    Offscreen() {
+    explicit Offscreen(int width = kWidth, int height = kHeight) {
         SDL_SetMainReady();
         SDL_Init(0);
-        display = SdlDisplay::OpenOffscreen(kWidth, kHeight, log);
+        display = SdlDisplay::OpenOffscreen(width, height, log);
     }
 };
 
@@ -137,6 +142,60 @@ void BM_SoftwareDrawOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoftwareDrawOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A card slides a little each frame: the frame is drawn only where it
+// changed, over the pixels the surface kept, as a window's frame is.
+void BM_SoftwareFrameOneCardMoves(benchmark::State& state) {
+    Offscreen out;
+    Board board;
+    DrawListSnapshot shown;
+    out.list.Build(board.scene, {kWidth, kHeight});
+    out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+    shown.Take(out.list);
+    long partial = 0;
+    long frame = 0;
+    for (auto _ : state) {
+        board.firstTile->transform.localPosition.x += (frame++ % 2 == 0 ? 0.03f : -0.03f);
+        out.list.Build(board.scene, {kWidth, kHeight});
+        partial += out.renderer.DrawChanges(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list,
+                                            shown, true);
+        shown.Take(out.list);
+    }
+    state.counters["partial"] = benchmark::Counter(static_cast<double>(partial), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SoftwareFrameOneCardMoves)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The first frame at 3840 x 2160 (a turn, a resize): the whole screen, every
+// picture scaled to its new size before it is drawn.
+void BM_SoftwareFirstFrameAt4K(benchmark::State& state) {
+    constexpr int kW = 3840, kH = 2160;
+    Offscreen out(kW, kH);
+    Board board(kW, kH);
+    out.list.Build(board.scene, {kW, kH});
+    out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);  // uploads
+    for (auto _ : state) {
+        out.renderer.GetScaledCopies().Clear();
+        out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+        SDL_RenderFlush(out.display->GetRenderer());
+    }
+    state.counters["copies"] = static_cast<double>(out.renderer.GetScaledCopies().Count());
+    state.counters["copyMB"] = static_cast<double>(out.renderer.GetScaledCopies().Bytes()) / (1 << 20);
+}
+BENCHMARK(BM_SoftwareFirstFrameAt4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame again with its copies in hand: a full redraw's fill alone.
+void BM_SoftwareWholeFrameAt4K(benchmark::State& state) {
+    constexpr int kW = 3840, kH = 2160;
+    Offscreen out(kW, kH);
+    Board board(kW, kH);
+    out.list.Build(board.scene, {kW, kH});
+    out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+    for (auto _ : state) {
+        out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
+        SDL_RenderFlush(out.display->GetRenderer());
+    }
+}
+BENCHMARK(BM_SoftwareWholeFrameAt4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -145,67 +145,64 @@ const Texture* TextureOf(const DrawList& list, const DrawCommand& c) {
 
 }  // namespace
 
-std::size_t DrawListSnapshot::SamePrefix(const DrawList& list) const {
-    if (!valid || !(screenSize == list.screenSize) || !(background == list.background)) return 0;
-    // Each command's record, and what it reads (its texture's pixels, its
-    // text's bytes, its points or vertices), as they are now and as taken.
-    const std::vector<DrawCommand>& now = list.Commands();
-    const std::size_t n = std::min(now.size(), records.commands.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const DrawCommand& c = now[i];
-        if (!Same(c, records.commands[i])) return i;
-        const std::uint32_t k = c.index;
-        bool same = false;
-        switch (c.kind) {
-        case DrawKind::Sprite: {
-            const SpriteItem& a = list.Sprites()[k];
-            const SpriteItem& b = records.sprites[k];
-            same = Same(a, b) && UnknownFieldsSame(a, b) && SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
-            break;
-        }
-        case DrawKind::Line: {
-            const LineItem& a = list.Lines()[k];
-            const LineItem& b = records.lines[k];
-            same = Same(a, b) && UnknownFieldsSame(a, b) &&
-                   std::equal(list.LinePoints().begin() + a.firstPoint,
-                              list.LinePoints().begin() + a.firstPoint + a.pointCount,
-                              records.linePoints.begin() + b.firstPoint);
-            break;
-        }
-        case DrawKind::Mesh: {
-            const MeshItem& a = list.Meshes()[k];
-            const MeshItem& b = records.meshes[k];
-            same = Same(a, b) && UnknownFieldsSame(a, b) &&
-                   std::equal(list.MeshVertices().begin() + a.firstVertex,
-                              list.MeshVertices().begin() + a.firstVertex + a.vertexCount,
-                              records.meshVertices.begin() + b.firstVertex,
-                              [](const MeshVertex& x, const MeshVertex& y) { return Same(x, y); }) &&
-                   std::equal(list.MeshIndices().begin() + a.firstIndex,
-                              list.MeshIndices().begin() + a.firstIndex + a.indexCount,
-                              records.meshIndices.begin() + b.firstIndex) &&
-                   SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
-            break;
-        }
-        case DrawKind::Image: {
-            const ImageItem& a = list.Images()[k];
-            const ImageItem& b = records.images[k];
-            same = Same(a, b) && UnknownFieldsSame(a, b) &&
-                   SameTexture(a.texture, commandTextures[2 * i], commandTextures[2 * i + 1]);
-            break;
-        }
-        case DrawKind::Text: {
-            const TextItem& a = list.Texts()[k];
-            const TextItem& b = records.texts[k];
-            const std::size_t start = textStarts[k];
-            const std::size_t end = k + 1 < textStarts.size() ? textStarts[k + 1] : textContent.size();
-            same = Same(a, b) && UnknownFieldsSame(a, b) &&
-                   std::string_view(textContent).substr(start, end - start) == a.text;
-            break;
-        }
-        }
-        if (!same) return i;
+bool DrawListSnapshot::SameView(const DrawList& list) const {
+    return valid && screenSize == list.screenSize && background == list.background;
+}
+
+bool DrawListSnapshot::SameCommand(const DrawList& list, std::size_t now, std::size_t taken) const {
+    const DrawCommand& c = list.Commands()[now];
+    const DrawCommand& t = records.commands[taken];
+    if (c.kind != t.kind) return false;
+    const std::uint32_t k = c.index;
+    const std::uint32_t j = t.index;
+    switch (c.kind) {
+    case DrawKind::Sprite: {
+        const SpriteItem& a = list.Sprites()[k];
+        const SpriteItem& b = records.sprites[j];
+        return Same(a, b) && UnknownFieldsSame(a, b) &&
+               SameTexture(a.texture, commandTextures[2 * taken], commandTextures[2 * taken + 1]);
     }
-    return n;
+    case DrawKind::Line: {
+        // Where its points lie in the list's shared array moves with the
+        // lines before it; the points themselves are what is drawn.
+        const LineItem& a = list.Lines()[k];
+        const LineItem& b = records.lines[j];
+        return UnknownFieldsSame(a, b) && a.pointCount == b.pointCount && a.startWidth == b.startWidth &&
+               a.endWidth == b.endWidth && a.color == b.color && a.sortingOrder == b.sortingOrder &&
+               std::equal(list.LinePoints().begin() + a.firstPoint,
+                          list.LinePoints().begin() + a.firstPoint + a.pointCount,
+                          records.linePoints.begin() + b.firstPoint);
+    }
+    case DrawKind::Mesh: {
+        const MeshItem& a = list.Meshes()[k];
+        const MeshItem& b = records.meshes[j];
+        return UnknownFieldsSame(a, b) && a.texture == b.texture && a.vertexCount == b.vertexCount &&
+               a.indexCount == b.indexCount && a.color == b.color && a.sortingOrder == b.sortingOrder &&
+               std::equal(list.MeshVertices().begin() + a.firstVertex,
+                          list.MeshVertices().begin() + a.firstVertex + a.vertexCount,
+                          records.meshVertices.begin() + b.firstVertex,
+                          [](const MeshVertex& x, const MeshVertex& y) { return Same(x, y); }) &&
+               std::equal(list.MeshIndices().begin() + a.firstIndex,
+                          list.MeshIndices().begin() + a.firstIndex + a.indexCount,
+                          records.meshIndices.begin() + b.firstIndex) &&
+               SameTexture(a.texture, commandTextures[2 * taken], commandTextures[2 * taken + 1]);
+    }
+    case DrawKind::Image: {
+        const ImageItem& a = list.Images()[k];
+        const ImageItem& b = records.images[j];
+        return Same(a, b) && UnknownFieldsSame(a, b) &&
+               SameTexture(a.texture, commandTextures[2 * taken], commandTextures[2 * taken + 1]);
+    }
+    case DrawKind::Text: {
+        const TextItem& a = list.Texts()[k];
+        const TextItem& b = records.texts[j];
+        const std::size_t start = textStarts[j];
+        const std::size_t end = j + 1 < textStarts.size() ? textStarts[j + 1] : textContent.size();
+        return Same(a, b) && UnknownFieldsSame(a, b) &&
+               std::string_view(textContent).substr(start, end - start) == a.text;
+    }
+    }
+    return false;
 }
 
 void DrawListSnapshot::Take(const DrawList& list) {

@@ -16,11 +16,16 @@ public:
     // True when drawing `list` would give exactly the picture taken last.
     bool SameAs(const DrawList& list) const;
     void Take(const DrawList& list);
-    // How many of `list`'s first commands would draw exactly what the taken
-    // picture's first commands drew: a backend may keep those as a still
-    // layer. 0 when the screen, its background or the very first command
-    // changed; the command count when nothing did.
-    std::size_t SamePrefix(const DrawList& list) const;
+    // True when `list` is drawn on the same screen as the taken picture:
+    // its size and background are the same. Only then can the pixels of
+    // its unchanged commands stay as they are.
+    bool SameView(const DrawList& list) const;
+    std::size_t CommandCount() const { return records.commands.size(); }
+    // Whether command `now` of `list` draws exactly what the taken picture's
+    // command `taken` drew: the same record and what it reads (its texture's
+    // pixels, its text's bytes, its points or vertices), wherever either
+    // stands in its list.
+    bool SameCommand(const DrawList& list, std::size_t now, std::size_t taken) const;
     // Forgets the picture, so the next frame is drawn whatever it holds.
     void Invalidate() { valid = false; }
 

@@ -37,6 +37,12 @@ void FramePacer::WaitForNextFrame() {
     if (deadline > t) sleepUntil(deadline);
 }
 
+void FramePacer::ScheduleFromBegin() {
+    if (period == Clock::duration::zero() || !hasBegun) return;
+    started = true;
+    deadline = lastBegin;  // the next wait adds the period
+}
+
 double FramePacer::BeginFrame() {
     const Clock::time_point t = now();
     const double seconds = hasBegun ? std::chrono::duration<double>(t - lastBegin).count() : 0.0;

@@ -27,6 +27,12 @@ public:
     void WaitForNextFrame();
     // Seconds since the previous call (0 on the first), for the game clock.
     double BeginFrame();
+    // The loop slept through frames and woke for this one, which began at
+    // the last BeginFrame: the next frame is due a frame after that, not a
+    // frame after this one's work is done (a stale schedule is otherwise
+    // started afresh from the end of the work, which adds a whole frame to
+    // the first frame after a sleep).
+    void ScheduleFromBegin();
 
 private:
     NowFunction now;

@@ -274,6 +274,14 @@ bool SdlDisplay::ToggleFullscreen() {
 
 void SdlDisplay::Present() { SDL_RenderPresent(renderer.get()); }
 
+void SdlDisplay::PresentRects(const std::vector<SDL_Rect>& rects) {
+    // The queued drawing must reach the surface before it is shown.
+    SDL_RenderFlush(renderer.get());
+    if (window && !rects.empty()) {
+        SDL_UpdateWindowSurfaceRects(window.get(), rects.data(), static_cast<int>(rects.size()));
+    }
+}
+
 std::optional<PixelImage> SdlDisplay::ReadPixels() const {
     const int w = GetPixelWidth();
     const int h = GetPixelHeight();

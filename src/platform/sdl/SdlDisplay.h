@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/PixelImage.h"
 #include "platform/sdl/SdlSurfaces.h"
@@ -72,6 +73,10 @@ public:
     bool ToggleFullscreen();
 
     void Present();
+    // Puts only these rectangles of the frame on screen, for a window whose
+    // software renderer draws into the window's surface (its own present
+    // puts the whole surface).
+    void PresentRects(const std::vector<SDL_Rect>& rects);
     // What the renderer holds now; call before Present, whose back buffer is
     // undefined afterwards on a window.
     std::optional<PixelImage> ReadPixels() const;

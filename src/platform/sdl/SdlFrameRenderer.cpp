@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -191,10 +192,12 @@ void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const Draw
         // A new renderer holds no pictures yet (the first frame among all):
         // every picture this frame shows decodes side by side, not one after another.
         DecodeAhead(r, rendererGeneration, list);
-        DropLayer();
+        fresh = true;
+        drawnBounds.clear();
     }
     renderer = r;
     generation = rendererGeneration;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     clipActive = false;
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -207,90 +210,88 @@ void SdlFrameRenderer::Clear(const DrawList& list) {
 }
 
 void SdlFrameRenderer::End() {
+    inRegion = false;
     SetClip(false, {});
     textures.EndFrame();
     texts.EndFrame();
+    scaled.EndFrame();
 }
 
 void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
     Begin(r, rendererGeneration, list);
-    // A picture drawn whole may follow another list than the layer's.
-    DropLayer();
+    Measure(list, bounds);
     Clear(list);
     DrawCommands(list, 0, list.Commands().size());
     End();
+    drawnBounds.swap(bounds);
+    SDL_GetRendererOutputSize(renderer, &drawnWidth, &drawnHeight);
+    fresh = false;
 }
 
-void SdlFrameRenderer::DrawOverStill(SDL_Renderer* r, int rendererGeneration, const DrawList& list,
-                                     std::size_t unchanged) {
+bool SdlFrameRenderer::DrawChanges(SDL_Renderer* r, int rendererGeneration, const DrawList& list,
+                                   const DrawListSnapshot& shown, bool targetKeepsPixels) {
     Begin(r, rendererGeneration, list);
-    const std::size_t count = list.Commands().size();
-    // Only where fill is the cost and each command draws alone (a GPU run of
-    // sprites may span the layer's edge), and only when enough stays still.
-    // Under a cover nothing of what lies beneath is drawn, so a layer made
-    // there would not hold it for the frames after the cover goes.
-    if (!software || batchOnSoftware || unchanged == 0 || unchanged > count || shownFrom > 0) {
-        DropLayer();
-        Clear(list);
-        DrawCommands(list, 0, count);
-        End();
-        return;
-    }
+    Measure(list, bounds);
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    // The layer holds the frame as it stood after its first commands. It is
-    // remade from the first command that changed now when that lies inside
-    // it, or when more has stood still for two frames running (a slide keeps
-    // its place in the list while it moves: the layer then grows up to it).
-    const bool grown = unchanged > layerCommands && lastUnchanged >= unchanged;
-    lastUnchanged = unchanged;
-    if (layer == nullptr || layerWidth != w || layerHeight != h || layerCommands > unchanged || grown) {
-        // Remade in place while the size holds: a new layer each time would
-        // give back and take again a screen's worth of memory at every
-        // slide's end, zeroed and paged in afresh (33 MB at 4K).
-        if (layer != nullptr && (layerWidth != w || layerHeight != h)) DropLayer();
-        // A layer that only grows keeps what it holds: its commands are the
-        // same as when it was made, so only the ones that joined are drawn
-        // onto it, and the full-screen backdrop is not filled again.
-        const std::size_t from = layer != nullptr && layerCommands <= unchanged ? layerCommands : 0;
-        if (layer == nullptr) layer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (layer == nullptr || SDL_SetRenderTarget(renderer, layer) != 0) {
-            DropLayer();
-            Clear(list);
-            DrawCommands(list, 0, count);
-            End();
-            return;
+    // Only where fill is the cost, each command draws alone (a GPU run of
+    // sprites may span a rectangle's edge), and the target holds the frame
+    // the old bounds describe.
+    bool partial = targetKeepsPixels && software && !batchOnSoftware && !fresh && shown.SameView(list) &&
+                   drawnBounds.size() == shown.CommandCount() && w == drawnWidth && h == drawnHeight;
+    region.Reset(w, h);
+    if (partial) {
+        DirtyRegion::FindChanged(
+            shown.CommandCount(), list.Commands().size(),
+            [&](std::size_t now, std::size_t taken) { return shown.SameCommand(list, now, taken); }, oldChanged,
+            newChanged);
+        // A changed command's pixels go from where it stood as well as come
+        // to where it stands now.
+        if (!forgetOldPlaces) {
+            for (std::size_t j : oldChanged) region.Add(drawnBounds[j]);
         }
-        layerWidth = w;
-        layerHeight = h;
-        layerCommands = unchanged;
-        if (from == 0) {
-            Clear(list);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        }
-        DrawCommands(list, from, layerCommands);
-        SetClip(false, {});
-        SDL_SetRenderTarget(renderer, nullptr);
-        clipActive = false;
-        SDL_RenderSetClipRect(renderer, nullptr);
+        for (std::size_t i : newChanged) region.Add(bounds[i]);
+        partial = region.Finish();
     }
-    // An opaque copy of the layer is exactly the pixels those commands left.
-    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, layer, nullptr, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    DrawCommands(list, layerCommands, count);
+    if (partial) {
+        scaledInRegion = false;
+        const SDL_Color bg = ToSdl(list.background);
+        const std::size_t count = list.Commands().size();
+        for (const SDL_Rect& rect : region.Rects()) {
+            inRegion = true;
+            regionRect = rect;
+            clipActive = false;
+            SetClip(false, {});
+            // What a clear leaves, inside the rectangle only (a clear ignores the clip).
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
+            SDL_RenderFillRect(renderer, &rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (std::size_t i = shownFrom; i < count; ++i) {
+                if (SDL_HasIntersection(&bounds[i], &rect)) DrawOne(list, i);
+            }
+        }
+        inRegion = false;
+        // A picture SDL had to scale as it drew is cut differently under each
+        // clip; the frame is then drawn again whole.
+        partial = !scaledInRegion;
+    }
+    if (!partial) {
+        region.Reset(w, h);
+        SetClip(false, {});
+        Clear(list);
+        DrawCommands(list, 0, list.Commands().size());
+    }
     End();
+    drawnBounds.swap(bounds);
+    drawnWidth = w;
+    drawnHeight = h;
+    fresh = false;
+    return partial;
 }
 
-void SdlFrameRenderer::DropLayer() {
-    if (layer) SDL_DestroyTexture(layer);
-    layer = nullptr;
-    layerCommands = 0;
-}
-
-SdlFrameRenderer::~SdlFrameRenderer() { DropLayer(); }
+SdlFrameRenderer::~SdlFrameRenderer() = default;
 
 std::size_t SdlFrameRenderer::FirstShownCommand(SDL_Renderer* r, const DrawList& list) {
     int w = 0;
@@ -320,31 +321,36 @@ std::size_t SdlFrameRenderer::FirstShownCommand(SDL_Renderer* r, const DrawList&
 void SdlFrameRenderer::DrawCommands(const DrawList& list, std::size_t first, std::size_t last) {
     const std::vector<DrawCommand>& commands = list.Commands();
     for (std::size_t i = std::max(first, shownFrom); i < last; ++i) {
-        const DrawCommand& c = commands[i];
-        switch (c.kind) {
-        case DrawKind::Sprite:
+        if (commands[i].kind == DrawKind::Sprite && !(software && !batchOnSoftware)) {
             SetClip(false, {});
-            if (software && !batchOnSoftware) {
-                DrawSprite(list.Sprites()[c.index]);
-            } else {
-                i = DrawSpriteRun(list, i) - 1;
-            }
-            break;
-        case DrawKind::Line:
-            SetClip(false, {});
-            DrawLine(list, list.Lines()[c.index]);
-            break;
-        case DrawKind::Mesh:
-            SetClip(false, {});
-            DrawMesh(list, list.Meshes()[c.index]);
-            break;
-        case DrawKind::Image:
-            DrawImage(list.Images()[c.index]);
-            break;
-        case DrawKind::Text:
-            DrawText(list.Texts()[c.index]);
-            break;
+            i = DrawSpriteRun(list, i) - 1;
+            continue;
         }
+        DrawOne(list, i);
+    }
+}
+
+void SdlFrameRenderer::DrawOne(const DrawList& list, std::size_t i) {
+    const DrawCommand& c = list.Commands()[i];
+    switch (c.kind) {
+    case DrawKind::Sprite:
+        SetClip(false, {});
+        DrawSprite(list.Sprites()[c.index]);
+        break;
+    case DrawKind::Line:
+        SetClip(false, {});
+        DrawLine(list, list.Lines()[c.index]);
+        break;
+    case DrawKind::Mesh:
+        SetClip(false, {});
+        DrawMesh(list, list.Meshes()[c.index]);
+        break;
+    case DrawKind::Image:
+        DrawImage(list.Images()[c.index]);
+        break;
+    case DrawKind::Text:
+        DrawText(list.Texts()[c.index]);
+        break;
     }
 }
 
@@ -369,36 +375,77 @@ void SdlFrameRenderer::DecodeAhead(SDL_Renderer* r, int rendererGeneration, cons
     textures.Prepare(r, rendererGeneration, wanted);
 }
 
-void SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {
-    if (!clipped) {
+bool SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {
+    SDL_Rect rect{0, 0, 0, 0};
+    if (clipped) {
+        rect = ToPixels(clip);
+        if (inRegion && !SDL_IntersectRect(&rect, &regionRect, &rect)) return false;
+        // An empty clip shows nothing (SDL would take it for no clip at all).
+        if (rect.w <= 0 || rect.h <= 0) return false;
+    } else if (inRegion) {
+        rect = regionRect;
+    } else {
         if (clipActive) SDL_RenderSetClipRect(renderer, nullptr);
         clipActive = false;
-        return;
+        return true;
     }
-    const SDL_Rect rect = ToPixels(clip);
-    if (clipActive && SDL_RectEquals(&rect, &activeClip)) return;
+    if (clipActive && SDL_RectEquals(&rect, &activeClip)) return true;
     SDL_RenderSetClipRect(renderer, &rect);
     activeClip = rect;
     clipActive = true;
+    return true;
 }
 
-void SdlFrameRenderer::CopyQuad(SDL_Texture* texture, bool opaque, const PixelRect& source, const ScreenQuad& quad,
-                                Color color) {
-    if (texture == nullptr || quad.IsEmpty()) return;
-    const SDL_Color c = ToSdl(color);
+void SdlFrameRenderer::Blit(const Texture* picture, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                            double angle, SDL_RendererFlip flip, SDL_Color c, SDL_BlendMode blend) {
+    if (software && angle == 0.0 && picture != nullptr) {
+        // SDL's software renderer draws a copy at the whole-pixel rectangle
+        // it gets by cutting off each coordinate's fraction; the scaled copy
+        // is made at that size and put at that place.
+        const int w = static_cast<int>(dst.w);
+        const int h = static_cast<int>(dst.h);
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        const SDL_Rect screen{0, 0, outputWidth, outputHeight};
+        // Nothing of it shows (a repeat of the backdrop beside the screen):
+        // no copy is made for it.
+        if (!SDL_HasIntersection(&at, &screen)) return;
+        if (w != src.w || h != src.h) {
+            SDL_Texture* copy =
+                scaled.Get(renderer, generation, texture, picture->Id(), picture->Version(), src, w, h);
+            if (copy != nullptr) {
+                SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(copy, c.a);
+                SDL_SetTextureBlendMode(copy, blend);
+                const SDL_Rect whole{0, 0, w, h};
+                const SDL_FRect place{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(w),
+                                      static_cast<float>(h)};
+                SDL_RenderCopyExF(renderer, copy, &whole, &place, 0.0, nullptr, flip);
+                return;
+            }
+            if (inRegion) scaledInRegion = true;
+        }
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    // Without a turn or mirror SDL takes its plain copy path by itself.
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, flip);
+}
+
+void SdlFrameRenderer::CopyQuad(const Texture& picture, SDL_Texture* texture, bool opaque, const PixelRect& source,
+                                const ScreenQuad& quad, Color color) {
+    if (texture == nullptr || quad.IsEmpty()) return;
+    const SDL_Color c = ToSdl(color);
     // A turned copy leaves transparent corners around the picture.
-    ChooseBlend(texture, opaque && std::fmod(quad.angleDegrees, 90.0f) == 0.0f, c.a);
+    const bool solid = opaque && std::fmod(quad.angleDegrees, 90.0f) == 0.0f && c.a == 255;
     const int x0 = static_cast<int>(std::lround(source.x));
     const int y0 = static_cast<int>(std::lround(source.y));
     const SDL_Rect src{x0, y0, std::max(1, static_cast<int>(std::lround(source.x + source.width)) - x0),
                        std::max(1, static_cast<int>(std::lround(source.y + source.height)) - y0)};
     const SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f, quad.size.x,
                         quad.size.y};
-    // Without a turn or mirror SDL takes its plain copy path by itself.
-    SDL_RenderCopyExF(renderer, texture, &src, &dst, quad.angleDegrees, nullptr,
-                      quad.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    Blit(&picture, texture, src, dst, quad.angleDegrees, quad.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, c,
+         solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlFrameRenderer::FillQuad(const ScreenQuad& quad, SDL_Color c) {
@@ -425,7 +472,7 @@ void SdlFrameRenderer::DrawSprite(const SpriteItem& item) {
     const Texture& picture = Sharpest(*item.texture, DrawnScale(item.quad, item.source), factor);
     bool opaque = false;
     SDL_Texture* texture = textures.Get(renderer, generation, picture, &opaque);
-    CopyQuad(texture, opaque, Scaled(item.source, factor), item.quad, item.color);
+    CopyQuad(picture, texture, opaque, Scaled(item.source, factor), item.quad, item.color);
 }
 
 std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t first) {
@@ -461,7 +508,7 @@ std::size_t SdlFrameRenderer::DrawSpriteRun(const DrawList& list, std::size_t fi
 }
 
 void SdlFrameRenderer::DrawImage(const ImageItem& item) {
-    SetClip(item.clipped, item.clip);
+    if (!SetClip(item.clipped, item.clip)) return;
     if (item.texture == nullptr) {
         FillQuad(item.quad, ToSdl(item.color));
         return;
@@ -470,7 +517,7 @@ void SdlFrameRenderer::DrawImage(const ImageItem& item) {
     const Texture& picture = Sharpest(*item.texture, DrawnScale(item.quad, item.source), factor);
     bool opaque = false;
     SDL_Texture* texture = textures.Get(renderer, generation, picture, &opaque);
-    CopyQuad(texture, opaque, Scaled(item.source, factor), item.quad, item.color);
+    CopyQuad(picture, texture, opaque, Scaled(item.source, factor), item.quad, item.color);
 }
 
 void SdlFrameRenderer::DrawLine(const DrawList& list, const LineItem& item) {
@@ -623,9 +670,7 @@ void SdlFrameRenderer::BlitUprightRect(SDL_Texture* texture, const Texture& pict
     // The software renderer rasterises textured triangles a pixel at a time,
     // with a blend for each; a rectangle the texture lies square in is the
     // same picture as scaled copies, one for each repeat, which it blits fast.
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    ChooseBlend(texture, opaque, c.a);
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const float tw = static_cast<float>(picture.Width()), th = static_cast<float>(picture.Height());
     const bool flipX = rect.u[1] < rect.u[0], flipY = rect.v[1] < rect.v[0];
     const float ua = std::min(rect.u[0], rect.u[1]), ub = std::max(rect.u[0], rect.u[1]);
@@ -658,7 +703,7 @@ void SdlFrameRenderer::BlitUprightRect(SDL_Texture* texture, const Texture& pict
                                std::max(1, static_cast<int>(std::lround((t1 - static_cast<float>(cv)) * th)) - sy)};
             const SDL_FRect dst{std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya)};
             const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            Blit(&picture, texture, src, dst, 0.0, static_cast<SDL_RendererFlip>(flip), c, blend);
         }
     }
 }
@@ -705,9 +750,8 @@ bool ScrolledOutOfSight(const TextItem& item) {
 
 }  // namespace
 
-void SdlFrameRenderer::DrawText(const TextItem& item) {
-    if (item.text.empty() || ScrolledOutOfSight(item)) return;
-    SetClip(item.clipped, item.clip);
+const SdlTextCache::Rendered* SdlFrameRenderer::PlaceText(const TextItem& item, SDL_FRect& dst) {
+    if (item.text.empty()) return nullptr;
     const int pixelSize = static_cast<int>(std::lround(item.fontSize));
     const int horizontal = HorizontalPart(item.alignment);
     const int vertical = VerticalPart(item.alignment);
@@ -717,7 +761,7 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
     const int wrapWidth = item.wrap ? std::max(1, static_cast<int>(std::floor(item.rect.width))) : 0;
     const SdlTextCache::Rendered* r =
         texts.Get(renderer, generation, item.text, pixelSize, item.color, wrapWidth, align, item.bold);
-    if (r == nullptr) return;
+    if (r == nullptr) return nullptr;
 
     const float w = static_cast<float>(r->width);
     const float h = static_cast<float>(r->height);
@@ -728,17 +772,145 @@ void SdlFrameRenderer::DrawText(const TextItem& item) {
     if (vertical == 1) y += (item.rect.height - h) * 0.5f;
     if (vertical == 2) y += item.rect.height - h;
     // Whole pixels: a text drawn between pixels is smeared by the filter.
-    x = std::round(x);
-    y = std::round(y);
+    dst = {std::round(x), std::round(y), w, h};
+    return r;
+}
 
+void SdlFrameRenderer::DrawText(const TextItem& item) {
+    if (item.text.empty() || ScrolledOutOfSight(item)) return;
+    if (!SetClip(item.clipped, item.clip)) return;
+    SDL_FRect dst;
+    const SdlTextCache::Rendered* r = PlaceText(item, dst);
+    if (r == nullptr) return;
     SDL_SetTextureAlphaMod(r->texture, ToByte(item.color.a));
-    const SDL_FRect dst{x, y, w, h};
     if (item.angleDegrees == 0.0f) {
         SDL_RenderCopyF(renderer, r->texture, nullptr, &dst);
         return;
     }
-    const SDL_FPoint centre{item.rect.x + item.rect.width * 0.5f - x, item.rect.y + item.rect.height * 0.5f - y};
+    const SDL_FPoint centre{item.rect.x + item.rect.width * 0.5f - dst.x,
+                            item.rect.y + item.rect.height * 0.5f - dst.y};
     SDL_RenderCopyExF(renderer, r->texture, nullptr, &dst, item.angleDegrees, &centre, SDL_FLIP_NONE);
+}
+
+void SdlFrameRenderer::Measure(const DrawList& list, std::vector<SDL_Rect>& out) {
+    out.clear();
+    // What an opaque cover hides is never drawn, so it reaches no pixel:
+    // nor is a hidden text rasterised to learn its size.
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        out.push_back(i < shownFrom ? SDL_Rect{0, 0, 0, 0} : Bounds(list, commands[i]));
+    }
+}
+
+namespace {
+
+// Past the pixels a command's own figures give: SDL cuts coordinates to
+// whole pixels, a turned copy's rectangle grows by a pixel, and an edge of
+// a linear stretch reaches one pixel further.
+constexpr float kBoundsMargin = 2.0f;
+
+// A box growing to hold points; whatever is not a finite number makes it
+// the whole plane, which redraws the frame rather than miss a pixel.
+struct Box {
+    float x0 = std::numeric_limits<float>::max(), y0 = std::numeric_limits<float>::max();
+    float x1 = std::numeric_limits<float>::lowest(), y1 = std::numeric_limits<float>::lowest();
+    bool everywhere = false;
+    void Add(float x, float y, float reach = 0.0f) {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(reach)) {
+            everywhere = true;
+            return;
+        }
+        x0 = std::min(x0, x - reach);
+        y0 = std::min(y0, y - reach);
+        x1 = std::max(x1, x + reach);
+        y1 = std::max(y1, y + reach);
+    }
+    SDL_Rect Pixels() const {
+        constexpr float kFar = 1 << 28;
+        if (everywhere) return {-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+        if (x1 < x0 || y1 < y0) return {0, 0, 0, 0};
+        const int left = static_cast<int>(std::floor(std::clamp(x0 - kBoundsMargin, -kFar, kFar)));
+        const int top = static_cast<int>(std::floor(std::clamp(y0 - kBoundsMargin, -kFar, kFar)));
+        const int right = static_cast<int>(std::ceil(std::clamp(x1 + kBoundsMargin, -kFar, kFar)));
+        const int bottom = static_cast<int>(std::ceil(std::clamp(y1 + kBoundsMargin, -kFar, kFar)));
+        return {left, top, right - left, bottom - top};
+    }
+};
+
+// Both the quad's corners and the rectangle the blit takes from its centre
+// and size, turned about the centre as a turned copy is.
+void AddQuad(Box& box, const ScreenQuad& q) {
+    for (const Vector2& p : q.corners) box.Add(p.x, p.y);
+    if (std::fmod(q.angleDegrees, 360.0f) == 0.0f) {
+        box.Add(q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f);
+        box.Add(q.center.x + q.size.x * 0.5f, q.center.y + q.size.y * 0.5f);
+    } else {
+        box.Add(q.center.x, q.center.y, std::hypot(q.size.x, q.size.y) * 0.5f + 1.0f);
+    }
+}
+
+SDL_Rect Clipped(const SDL_Rect& bounds, bool clipped, const PixelRect& clip) {
+    if (!clipped) return bounds;
+    const SDL_Rect c = ToPixels(clip);
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&bounds, &c, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+SDL_Rect SdlFrameRenderer::Bounds(const DrawList& list, const DrawCommand& c) {
+    Box box;
+    switch (c.kind) {
+    case DrawKind::Sprite:
+        AddQuad(box, list.Sprites()[c.index].quad);
+        return box.Pixels();
+    case DrawKind::Image: {
+        const ImageItem& item = list.Images()[c.index];
+        AddQuad(box, item.quad);
+        return Clipped(box.Pixels(), item.clipped, item.clip);
+    }
+    case DrawKind::Line: {
+        const LineItem& item = list.Lines()[c.index];
+        const auto& points = list.LinePoints();
+        if (item.pointCount < 2 || item.firstPoint + item.pointCount > points.size()) return {0, 0, 0, 0};
+        const float reach = std::max(std::fabs(item.startWidth), std::fabs(item.endWidth)) * 0.5f;
+        for (std::uint32_t k = 0; k < item.pointCount; ++k) {
+            const Vector2& p = points[item.firstPoint + k];
+            box.Add(p.x, p.y, reach);
+        }
+        return box.Pixels();
+    }
+    case DrawKind::Mesh: {
+        const MeshItem& item = list.Meshes()[c.index];
+        const auto& vertices = list.MeshVertices();
+        if (item.firstVertex + item.vertexCount > vertices.size()) return {0, 0, 0, 0};
+        for (std::uint32_t k = 0; k < item.vertexCount; ++k) {
+            const Vector2& p = vertices[item.firstVertex + k].position;
+            box.Add(p.x, p.y);
+        }
+        return box.Pixels();
+    }
+    case DrawKind::Text: {
+        const TextItem& item = list.Texts()[c.index];
+        SDL_FRect dst;
+        if (ScrolledOutOfSight(item) || PlaceText(item, dst) == nullptr) return {0, 0, 0, 0};
+        if (item.angleDegrees == 0.0f) {
+            box.Add(dst.x, dst.y);
+            box.Add(dst.x + dst.w, dst.y + dst.h);
+        } else {
+            // Turned about the item's centre: within the circle through the text's farthest corner.
+            const float cx = item.rect.x + item.rect.width * 0.5f, cy = item.rect.y + item.rect.height * 0.5f;
+            float reach = 0.0f;
+            for (float x : {dst.x, dst.x + dst.w}) {
+                for (float y : {dst.y, dst.y + dst.h}) reach = std::max(reach, std::hypot(x - cx, y - cy));
+            }
+            box.Add(cx, cy, reach + 1.0f);
+        }
+        return Clipped(box.Pixels(), item.clipped, item.clip);
+    }
+    }
+    return {0, 0, 0, 0};
 }
 
 }  // namespace pawpath::platform

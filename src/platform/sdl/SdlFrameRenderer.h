@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/DirtyRegion.h"
+#include "platform/sdl/DrawListSnapshot.h"
+#include "platform/sdl/ScaledCopyCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -26,19 +29,29 @@ public:
     // Clears to the list's background and draws every command. The caller
     // presents (or reads the pixels back) afterwards.
     void Draw(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list);
-    // The same picture, when the list's first `unchanged` commands draw what
-    // they drew in the frame before: on the software renderer, whose cost is
-    // the pixels filled, those commands' pixels come from a still layer kept
-    // between frames and only the rest are drawn over it.
-    void DrawOverStill(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list, std::size_t unchanged);
-    // Forgets the still layer (the next frame is drawn whole).
-    void DropLayer();
+    // The same picture, drawn over the frame `shown` describes, when the
+    // target still holds that frame's pixels (`targetKeepsPixels`: SDL's
+    // software renderer draws into the window's own surface, which keeps
+    // them): only the rectangles where commands changed, ChangedRects(), are
+    // filled again and drawn with every command that reaches into them.
+    // False when the frame was drawn whole instead (another renderer, a new
+    // view or size, most of the screen changed): the caller presents it whole.
+    bool DrawChanges(SDL_Renderer* renderer, int rendererGeneration, const DrawList& list,
+                     const DrawListSnapshot& shown, bool targetKeepsPixels);
+    const std::vector<SDL_Rect>& ChangedRects() const { return region.Rects(); }
+    // The screen bounds of each command of the frame drawn last, a few
+    // pixels wide of what it drew, and cut to its clip.
+    const std::vector<SDL_Rect>& DrawnBounds() const { return drawnBounds; }
 
     SdlTextureCache& GetTextures() { return textures; }
     // Sprites go as textured triangles in runs even on the software renderer,
     // as on a GPU. For tests: the software renderer is the one they have.
     bool batchOnSoftware = false;
     SdlTextCache& GetTexts() { return texts; }
+    ScaledCopyCache& GetScaledCopies() { return scaled; }
+    // For tests: a fault that leaves the old places of changed commands out
+    // of the region, so a moved picture leaves its old pixels behind.
+    bool forgetOldPlaces = false;
 
     // Splits triangles whose texture coordinates leave [0, 1] into pieces
     // that each lie inside one copy of the texture, shifted back into it:
@@ -51,6 +64,12 @@ private:
     void Begin(SDL_Renderer* r, int rendererGeneration, const DrawList& list);
     void Clear(const DrawList& list);
     void DrawCommands(const DrawList& list, std::size_t first, std::size_t last);
+    void DrawOne(const DrawList& list, std::size_t i);
+    // Each command's screen bounds into `out`; texts are measured as rendered.
+    void Measure(const DrawList& list, std::vector<SDL_Rect>& out);
+    SDL_Rect Bounds(const DrawList& list, const DrawCommand& c);
+    // Where a text goes on screen, and its rendered picture; nullptr for none.
+    const SdlTextCache::Rendered* PlaceText(const TextItem& item, SDL_FRect& dst);
     void End();
     void DecodeAhead(SDL_Renderer* r, int rendererGeneration, const DrawList& list);
     // The last command that paints every pixel of the output in one opaque
@@ -67,13 +86,21 @@ private:
     void DrawMesh(const DrawList& list, const MeshItem& item);
     void DrawImage(const ImageItem& item);
     void DrawText(const TextItem& item);
-    void SetClip(bool clipped, const PixelRect& clip);
+    // The item's clip, inside the rectangle being redrawn if any. False when
+    // nothing of the item can show.
+    bool SetClip(bool clipped, const PixelRect& clip);
+    // Copies part of a texture to the screen with a tint and blend; on the
+    // software renderer an upright copy drawn at another size is blitted from
+    // a copy scaled once (`picture` names it for the cache).
+    void Blit(const Texture* picture, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+              SDL_RendererFlip flip, SDL_Color c, SDL_BlendMode blend);
     // Textured triangles, safe from the software renderer's quad shortcut.
     void RenderTextured(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* index, int indexCount);
     void FillQuad(const ScreenQuad& quad, SDL_Color color);
     // Blits part of a texture onto a screen quad: the blit path keeps quarter
     // turns right on the software renderer, where textured geometry does not.
-    void CopyQuad(SDL_Texture* texture, bool opaque, const PixelRect& source, const ScreenQuad& quad, Color color);
+    void CopyQuad(const Texture& picture, SDL_Texture* texture, bool opaque, const PixelRect& source,
+                  const ScreenQuad& quad, Color color);
     // A mesh that is one upright, square-textured rectangle, drawn as blits.
     void BlitUprightRect(SDL_Texture* texture, const Texture& picture, const UprightRect& rect, SDL_Color c,
                          bool opaque);
@@ -81,14 +108,23 @@ private:
     SDL_Renderer* renderer = nullptr;
     int generation = -1;
     bool software = false;  // the current renderer is SDL's software one
+    int outputWidth = 0;    // the current target's size in pixels
+    int outputHeight = 0;
     SdlTextureCache textures;
     SdlTextCache texts;
-    SDL_Texture* layer = nullptr;     // the still layer, on the current renderer
-    int layerWidth = 0;
-    int layerHeight = 0;
-    std::size_t layerCommands = 0;    // the commands whose pixels it holds
-    std::size_t lastUnchanged = 0;    // the unchanged commands of the frame before
-    std::size_t shownFrom = 0;        // this frame's FirstShownCommand
+    ScaledCopyCache scaled;
+    bool fresh = true;                  // nothing drawn yet with this renderer
+    std::vector<SDL_Rect> drawnBounds;  // each command's bounds in the frame drawn last
+    std::vector<SDL_Rect> bounds;       // the same for the frame being drawn
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    DirtyRegion region;
+    std::vector<std::size_t> oldChanged;
+    std::vector<std::size_t> newChanged;
+    bool inRegion = false;       // drawing is confined to `regionRect`
+    SDL_Rect regionRect{0, 0, 0, 0};
+    bool scaledInRegion = false;  // a scaled blit ran under a region's clip: its pixels may differ
+    std::size_t shownFrom = 0;          // this frame's FirstShownCommand
     bool clipActive = false;
     SDL_Rect activeClip{0, 0, 0, 0};
     // Scratch, kept between frames so a steady frame allocates nothing.

@@ -127,6 +127,8 @@ struct SdlPlatform::State {
     void DrawFrame(Scene& scene) {
         drawList.Build(scene);
         renderer->Draw(display->GetRenderer(), display->GetRendererGeneration(), drawList);
+        // The target now holds this picture, not the one taken as shown.
+        shown.Invalidate();
     }
 
     // When the scene is idle, sleeps until an input event comes or something
@@ -152,10 +154,19 @@ struct SdlPlatform::State {
     bool PresentFrame(Scene& scene) {
         drawList.Build(scene);
         if (shown.SameAs(drawList)) return false;
-        // What did not change from the first command on stays as it is drawn.
-        renderer->DrawOverStill(display->GetRenderer(), display->GetRendererGeneration(), drawList,
-                                shown.SamePrefix(drawList));
-        display->Present();
+#if defined(__EMSCRIPTEN__)
+        constexpr bool keepsPixels = false;  // the browser's canvas is drawn anew each frame
+#else
+        // SDL's software renderer draws into the window's own surface, which
+        // holds the frame shown: only what changed is drawn and put on screen.
+        const bool keepsPixels = !display->IsOffscreen();
+#endif
+        if (renderer->DrawChanges(display->GetRenderer(), display->GetRendererGeneration(), drawList, shown,
+                                  keepsPixels)) {
+            display->PresentRects(renderer->ChangedRects());
+        } else {
+            display->Present();
+        }
         shown.Take(drawList);
         ++framesDrawn;
         return true;
@@ -183,6 +194,7 @@ struct SdlPlatform::State {
                 skipped += static_cast<std::uint64_t>(passed);
                 dt -= passed * period;
                 slept = false;
+                pacer.ScheduleFromBegin();
             }
             const SdlEventPump::Result events = pump->Pump(scene);
             if (events.quit) {

@@ -90,10 +90,44 @@ TEST(DrawListSnapshotTest, EveryKindOfChangeIsNoticed) {
         DrawListSnapshot shown;
         shown.Take(f.Build());
         change(f);
-        EXPECT_FALSE(shown.SameAs(f.Build())) << what;
+        const DrawList changed = f.Build();
+        EXPECT_FALSE(shown.SameAs(changed)) << what;
+        // Command by command too: a frame drawn only where commands changed
+        // must find the change in one of them, or in the view.
+        bool noticed = !shown.SameView(changed) || changed.Commands().size() != shown.CommandCount();
+        for (std::size_t i = 0; !noticed && i < changed.Commands().size(); ++i) {
+            noticed = !shown.SameCommand(changed, i, i);
+        }
+        EXPECT_TRUE(noticed) << what;
         shown.Take(f.Build());
         EXPECT_TRUE(shown.SameAs(f.Build())) << what << ", once taken";
     }
+}
+
+TEST(DrawListSnapshotTest, ACommandIsMatchedWhereverItStandsInTheList) {
+    Fixture f;
+    GameObject& l = f.scene.CreateObject("Second line");
+    LineRenderer& second = l.AddComponent<LineRenderer>();
+    second.SetPositionCount(2);
+    second.SetPosition(1, {2, -1, 0});
+    DrawListSnapshot shown;
+    const DrawList before = f.Build();
+    shown.Take(before);
+    // The first line goes: the second's points now start where the first's did.
+    f.line->GetGameObject().SetActive(false);
+    const DrawList after = f.Build();
+    ASSERT_EQ(after.Commands().size() + 1, before.Commands().size());
+    std::size_t secondBefore = 0, secondAfter = 0;
+    for (std::size_t i = 0, lines = 0; i < before.Commands().size(); ++i) {
+        if (before.Commands()[i].kind == DrawKind::Line && ++lines == 2) secondBefore = i;
+    }
+    for (std::size_t i = 0; i < after.Commands().size(); ++i) {
+        if (after.Commands()[i].kind == DrawKind::Line) secondAfter = i;
+    }
+    EXPECT_EQ(after.Lines()[0].firstPoint, 0u);
+    EXPECT_NE(before.Lines()[1].firstPoint, 0u);
+    EXPECT_TRUE(shown.SameCommand(after, secondAfter, secondBefore));
+    EXPECT_FALSE(shown.SameCommand(after, secondAfter, secondBefore - 1));  // the first line is another
 }
 
 TEST(DrawListSnapshotTest, ANewScreenSizeIsANewPicture) {

@@ -70,6 +70,30 @@ TEST(FramePacerTest, AFrameLateByLessThanAFrameIsMadeUpWithoutSleeping) {
     EXPECT_NEAR(Ms(t.sleeps[1] - t.sleeps[0]), 40.0, 0.01);
 }
 
+TEST(FramePacerTest, AfterASleepTheNextFrameIsDueAFrameAfterTheWakingOneBegan) {
+    FakeTime t;
+    FramePacer pacer = t.MakePacer();
+    pacer.SetTargetFrameRate(50);
+    pacer.BeginFrame();
+    pacer.WaitForNextFrame();      // deadline 20
+    t.now += milliseconds(500);    // the loop slept, not through the pacer
+    pacer.BeginFrame();            // woke at 520
+    pacer.ScheduleFromBegin();
+    t.now += milliseconds(14);     // a heavy frame's work
+    pacer.WaitForNextFrame();
+    ASSERT_EQ(t.sleeps.size(), 2u);
+    EXPECT_NEAR(Ms(t.sleeps[1] - t.sleeps[0]), 520.0, 0.01);  // at 540, not 554
+    // A waking frame longer than two frames starts the schedule afresh.
+    t.now += milliseconds(300);
+    pacer.BeginFrame();
+    pacer.ScheduleFromBegin();
+    t.now += milliseconds(50);
+    pacer.WaitForNextFrame();
+    ASSERT_EQ(t.sleeps.size(), 3u);
+    EXPECT_NEAR(Ms(t.sleeps[2] - t.now), 0.0, 0.01);
+    EXPECT_NEAR(Ms(t.now - t.sleeps[1]), 370.0, 0.01);
+}
+
 TEST(FramePacerTest, NoTargetMeansNoSleepAndBeginFrameMeasuresTheGap) {
     FakeTime t;
     FramePacer pacer = t.MakePacer();

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PngCodec.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/DrawListSnapshot.h"
 #include "platform/system/FileBytes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -207,11 +208,15 @@ TEST(PictureFile, WhatAnOpaqueCoverHidesIsNeitherDecodedNorLeftOutOnceItGoes) {
     const int generation = screen.display->GetRendererGeneration();
     const Vector2 size{100, 60};
     const std::uint64_t decodes = PngCodec::DecodeCount();
-    screen.list.Build(scene, size);
-    screen.renderer->DrawOverStill(renderer, generation, screen.list, 0);
-    // Drawn again as the window loop does, the sprite standing still under it.
-    screen.list.Build(scene, size);
-    screen.renderer->DrawOverStill(renderer, generation, screen.list, 1);
+    // Drawn as the window loop draws: only what changed since the frame shown.
+    DrawListSnapshot shown;
+    const auto drawChanges = [&] {
+        screen.list.Build(scene, size);
+        screen.renderer->DrawChanges(renderer, generation, screen.list, shown, true);
+        shown.Take(screen.list);
+    };
+    drawChanges();
+    drawChanges();  // the sprite standing still under the cover
     PixelImage frame = screen.display->ReadPixels().value_or(PixelImage());
     EXPECT_TRUE(Near(frame, 45, 30, kCover, 0));
     EXPECT_TRUE(Near(frame, 5, 5, kCover, 0));
@@ -219,8 +224,7 @@ TEST(PictureFile, WhatAnOpaqueCoverHidesIsNeitherDecodedNorLeftOutOnceItGoes) {
     EXPECT_EQ(screen.renderer->GetTextures().UploadCount(), 0u);
 
     cover.SetActive(false);
-    screen.list.Build(scene, size);
-    screen.renderer->DrawOverStill(renderer, generation, screen.list, 1);
+    drawChanges();
     frame = screen.display->ReadPixels().value_or(PixelImage());
     EXPECT_TRUE(Near(frame, 45, 30, Color::FromBytes(230, 30, 30), 0));
     EXPECT_TRUE(Near(frame, 5, 5, kBackground, 0));
