@@ -84,6 +84,8 @@ TTF_Font* SdlTextCache::FontFor(int pixelSize, bool bold) {
 const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text,
                                                 int pixelSize, Color color, int wrapWidth, Align align, bool bold) {
     if (rendererGeneration != generation) {
+        // The old renderer took its textures with it when it went.
+        for (auto& [key, entry] : entries) static_cast<void>(entry.texture.release());
         Clear();
         generation = rendererGeneration;
     }

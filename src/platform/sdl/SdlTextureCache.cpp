@@ -26,6 +26,10 @@ bool SdlTextureCache::IsSoftware(SDL_Renderer* renderer) {
 
 void SdlTextureCache::SetGeneration(int rendererGeneration) {
     if (rendererGeneration != generation) {
+        // The renderer these copies belonged to is gone, and took them with
+        // it: destroying them again would touch freed memory.
+        FinishPending();
+        for (auto& [id, entry] : entries) static_cast<void>(entry.texture.release());
         Clear();
         generation = rendererGeneration;
     }
