@@ -1,12 +1,13 @@
-// A clip decoded into the mixer's own format, or a silent stand-in that only
-// knows its length (no device, or registered by name).
+// A clip decoded once into the mixer's format (16-bit stereo at the device's
+// rate), or a silent stand-in that only knows its length (no device, the
+// dummy driver, a file that would not decode, or registered by name).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/system/AudioClip.h"
-
-struct Mix_Chunk;
 
 namespace pawpath::platform {
 
@@ -14,15 +15,20 @@ class SdlAudioClip : public AudioClip {
 public:
     // `path` empty: a silent stand-in that never gets samples.
     SdlAudioClip(std::string name, double lengthSeconds, std::string path);
-    ~SdlAudioClip() override;
 
-    Mix_Chunk* GetChunk() const { return chunk; }  // nullptr while silent
     const std::string& GetPath() const { return path; }
-    void SetChunk(Mix_Chunk* decoded);             // takes ownership
+    const std::vector<std::int16_t>& GetSamples() const { return samples; }  // empty while silent
+    bool HasSamples() const { return !samples.empty(); }
+
+    // Reads the file and converts it to interleaved 16-bit stereo at `rate`
+    // Hz; false with `error` set when it cannot, and the clip stays silent.
+    // Called before any voice plays the clip: the samples never change
+    // while the audio thread may read them.
+    bool Decode(int rate, std::string& error);
 
 private:
     std::string path;
-    Mix_Chunk* chunk = nullptr;
+    std::vector<std::int16_t> samples;
 };
 
 }  // namespace pawpath::platform

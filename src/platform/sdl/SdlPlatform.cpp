@@ -246,6 +246,9 @@ struct SdlPlatform::State {
     // that shows it runs now, since the browser runs no frames for a hidden page.
     void PageHidden(Scene& scene, bool hidden) {
         scene.SendApplicationPause(hidden);
+        // The browser keeps feeding the sound of a hidden page, and no frame
+        // runs there to stop its music.
+        audio->SetPaused(hidden);
         if (hidden) {
             application->Log("page hidden");
             PresentFrame(scene);
