@@ -4,10 +4,10 @@
 //
 // Why no mixer library: the game plays only its own short WAV files, and SDL
 // itself reads them (SDL_LoadWAV_RW), converts them to the device's format
-// (SDL_AudioStream) and mixes with clipping (SDL_MixAudioFormat). A mixer
-// library would add its decoders for formats this game never plays, some two
-// dozen shared libraries and 3 MB of memory at start; what is our own here is
-// only the bookkeeping of who plays what, where.
+// (SDL_BuildAudioCVT) and mixes with clipping (SDL_MixAudioFormat). A mixer
+// library would bring its decoders for formats this game never plays:
+// fourteen more shared libraries to load at start and some 2 MB more memory.
+// What is our own here is only the bookkeeping of who plays what, where.
 //
 // Not thread-safe by itself: the audio callback renders while SDL holds the
 // device's lock, so every other call must come under that lock too
