@@ -10,6 +10,7 @@
 #include "platform/routine/RoutineWaits.h"
 #include "rules/GamePlaying.h"
 #include "rules/PlayFlow.h"
+#include "services/AdsCalls.h"
 
 namespace pawpath {
 
@@ -118,6 +119,12 @@ platform::Routine AutoSelect::AutoPlay() {
         const int won = Settings::GetLevel();
         co_await platform::WaitForSeconds{waitGameOver};
         if (LeftPlay()) co_return;
+        // An interstitial over the panel takes its own time or the player's
+        // close: nothing under it is pressed, as a player could not.
+        while (AdsCalls::Get().IsInterstitialShowing()) {
+            co_await platform::NextFrame{};
+            if (LeftPlay()) co_return;
+        }
         if (flow && flow->IsWinShown() && Settings::GetLevel() == won) {
             flow->ContinueButton();
             co_await platform::WaitForSeconds{1.0};

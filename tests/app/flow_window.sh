@@ -76,9 +76,16 @@ xdotool mousemove --window "$win" 186 584 click 1
 wait_for_line "$WORK/log.txt" "level 1 won" 30
 # The interstitial comes 0.3 s after the win; closed, the win panel shows
 # under the banner.
-sleep 0.8
+wait_for_line "$WORK/log.txt" "HandleAdOpened event received" 30
+sleep 0.5
 shoot "$win" "$WORK/won-interstitial.png"
+closed=$(grep -c "HandleAdClosed event received" "$WORK/log.txt" || true)
 xdotool mousemove --window "$win" 752 213 click 1  # the card's close button
+deadline=$((SECONDS + 10))
+until [ "$(grep -c "HandleAdClosed event received" "$WORK/log.txt" || true)" -gt "$closed" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the click missed the interstitial's close button"
+    sleep 0.1
+done
 sleep 0.6
 shoot "$win" "$WORK/won.png"
 grep -q '"maxlevel": 2' "$WORK/won/preferences.json" || fail "the win did not open level 2"

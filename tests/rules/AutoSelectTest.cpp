@@ -1,6 +1,7 @@
 // The auto-play: its gates as one table (the key only in play, one routine
 // across levels, the pause left frozen, stopped by a loss or a new game, one
-// Continue only on its own win panel, nothing pressed on an empty hint), and
+// Continue only on its own win panel and never under an interstitial,
+// nothing pressed on an empty hint), and
 // a seeded run of the first fourteen levels, every one won, twice alike;
 // a level it had a hand in earns no record.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "rules/AutoSelect.h"
 #include "rules/AutoSelectRun.h"
 #include "rules/TypeAction.h"
+#include "services/AdsCalls.h"
 #include "support/BoardInvariant.h"
 #include "support/GameTestScene.h"
 
@@ -175,6 +177,21 @@ TEST(AutoSelect, Gates) {
              EXPECT_EQ(Settings::GetLevel(), 2) << "a level was skipped";
              EXPECT_TRUE(g.a.IsPlaying());
          }},
+        {"nothing is pressed under an interstitial; Continue comes once it closes",
+         [](AutoScene& g) {
+             struct CoveringAd : AdsCalls {
+                 bool up = true;
+                 CoveringAd() { AdsCalls::Set(this); }
+                 ~CoveringAd() override { AdsCalls::Set(nullptr); }
+                 bool IsInterstitialShowing() const override { return up; }
+             } ad;
+             g.StartSmallLevel();
+             ASSERT_TRUE(g.StepUntil([&] { return g.s.game.winScript->IsShown(); }));
+             g.s.h.StepSeconds(5.0);
+             EXPECT_EQ(Settings::GetLevel(), 1) << "Continue was pressed under the ad";
+             ad.up = false;
+             EXPECT_TRUE(g.StepUntil([&] { return Settings::GetLevel() == 2; }));
+         }},
         {"the player's own Home is not followed by a Continue",
          [](AutoScene& g) {
              g.StartSmallLevel();
@@ -253,6 +270,7 @@ namespace {
 // plays them: the summary lines, with the board checked after every pair.
 std::vector<std::string> PlayFourteenLevels(std::uint64_t seed) {
     GameTestScene s(seed, TuningWithAutoPlay(true));
+    s.UnattendedAds();
     AutoSelect& autoPlay = *s.game.autoSelect;
     AutoSelectRun& run = s.h.scene.CreateObject("run").AddComponent<AutoSelectRun>();
     run.firstLevel = 1;

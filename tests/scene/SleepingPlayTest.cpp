@@ -28,6 +28,7 @@ PlayedRun PlayLevels(bool sleeping) {
     GameTuning tuning;
     tuning.autoPlay.present = true;
     GameTestScene s(5, tuning);
+    s.UnattendedAds();
     AutoSelectRun& run = s.h.scene.CreateObject("run").AddComponent<AutoSelectRun>();
     run.firstLevel = 1;
     run.lastLevel = 3;

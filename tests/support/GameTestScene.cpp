@@ -8,6 +8,7 @@
 #include "board/Tile.h"
 #include "support/BoardInvariant.h"
 #include "platform/GameObject.h"
+#include "platform/localads/LocalAdService.h"
 #include "rules/TypeAction.h"
 #include "scene/assets/GameAssetLoader.h"
 
@@ -64,6 +65,12 @@ void GameTestScene::LeaveOnePair() {
     picture.fill(".........");
     picture[0] = "aa.......";
     LoadBoard(picture);
+}
+
+void GameTestScene::UnattendedAds() {
+    auto* ads = dynamic_cast<platform::LocalAdService*>(h.scene.services.ads);
+    ASSERT_NE(ads, nullptr) << "the scene has no local ads";
+    ads->autoCloseSeconds = 3.0;
 }
 
 void GameTestScene::LoadKinds(const Grid<int>& kinds) {

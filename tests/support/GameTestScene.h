@@ -50,6 +50,10 @@ public:
     // cells 1,1 and 1,2: its removal wins the level.
     void LeaveOnePair();
 
+    // Interstitials close themselves after a while, as in a headless run:
+    // an auto-played run has nobody to close them.
+    void UnattendedAds();
+
     // A tap at the cell's point on the screen, through the real input path.
     void TapCell(const Vec2& cell);
     // The two taps of a pair, then the board invariant.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,8 +104,14 @@ bool FileBytes::WriteAtomically(const std::string& path, std::span<const std::ui
     int fd = -1;
     if (temp.size() >= pattern.size() && temp.compare(temp.size() - pattern.size(), pattern.size(), pattern) == 0) {
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        // The mode the pattern promises, whatever the umask took from it.
-        if (fd >= 0) ::fchmod(fd, 0600);
+        if (fd >= 0) {
+            // The mode the pattern promises, whatever the umask took from it.
+            ::fchmod(fd, 0600);
+            // Held until the file has its real name: another instance
+            // starting over the same folder sees a save in progress in it,
+            // not a crash's leftover, and leaves it alone.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+        }
     } else {
         // A file left under the fixed name, or a link planted there, is
         // removed rather than written through; only a new file is written.
@@ -124,13 +131,15 @@ bool FileBytes::WriteAtomically(const std::string& path, std::span<const std::ui
         ok = false;
         error = ErrnoText("flush");
     }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = ErrnoText("close");
-    }
+    // Renamed while still open, so the lock covers the file's whole life
+    // under its temporary name.
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = ErrnoText("rename");
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrnoText("close");
     }
     if (!ok) {
         ::unlink(temp.c_str());

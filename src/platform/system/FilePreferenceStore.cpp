@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,7 +98,17 @@ void FilePreferenceStore::ClearTemporary() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() == tempPrefix.size() + 6 && name.compare(0, tempPrefix.size(), tempPrefix) == 0) {
+            // A writer holds its temporary file locked until it is renamed:
+            // one still locked is another instance's save in progress over
+            // this folder, which would fail if its file went. A crash's
+            // leftover has no lock left (the dead process dropped it).
+            const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                ::close(fd);
+                continue;
+            }
             ::unlink(entry.path().c_str());
+            if (fd >= 0) ::close(fd);
         }
     }
     if (::unlink(tempPath.c_str()) == 0 || errno != EISDIR) return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -326,12 +328,18 @@ TEST(FilePreferenceStore, AFolderUnderTheTemporaryNameIsMovedOutOfTheWay) {
 // Nothing planted in the data folder is written through: a hard link or a
 // symbolic link under the temporary name earlier builds used, made while the
 // game runs, neither takes the new file nor stops the saves; a temporary file
-// a crash left is cleared at the next start.
+// a crash left is cleared at the next start, while one another instance is
+// still writing over the same folder (it holds it locked) is left to it.
 TEST(FilePreferenceStore, WritesNeverGoThroughANamePlantedInTheFolder) {
     TempFolder dir("prefs");
     const std::string victim = dir / "victim";
     WriteFile(victim, "someone else's file");
     WriteFile(dir / ".preferences.json.tmp-Ab12Cd", "a crash's leftover");
+    WriteFile(dir / ".preferences.json.tmp-Ef34Gh", "another instance's save, half written");
+    const std::string writing = dir / ".preferences.json.tmp-Ef34Gh";
+    const int writer = open(writing.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
     LogCapture log;
     FilePreferenceStore store(dir.Path(), log.Sink());
     fs::create_hard_link(victim, dir / ".preferences.json.tmp");
@@ -341,8 +349,10 @@ TEST(FilePreferenceStore, WritesNeverGoThroughANamePlantedInTheFolder) {
     EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_TRUE(log.lines.empty()) << log.lines.at(0);
     EXPECT_EQ(ReadFile(victim), "someone else's file");
-    EXPECT_EQ(FolderEntries(dir.Path()), (std::set<std::string>{"preferences.json", ".preferences.json.tmp",
-                                                                 ".preferences.json.tmp.link", "victim"}));
+    EXPECT_EQ(FolderEntries(dir.Path()),
+              (std::set<std::string>{"preferences.json", ".preferences.json.tmp", ".preferences.json.tmp.link",
+                                     ".preferences.json.tmp-Ef34Gh", "victim"}));
+    close(writer);
     EXPECT_EQ(FilePreferenceStore(dir.Path(), nullptr).GetInt("level"), 4);
 }
 
