@@ -58,12 +58,9 @@ void SdlAudioService::OpenDevice() {
             return;
         }
     }
-    // SDL's dummy driver is silence itself: samples decoded for it would
-    // only take memory, and sources keep time by the clips' lengths anyway.
-    heard = driverName != "dummy";
-    if (!heard) app.Log("audio: nothing is heard through the dummy driver, sounds are not decoded");
+    if (device == 0) return;  // the dummy driver: see TryOpen
     for (auto& clip : clips) {
-        if (heard && !clip->GetPath().empty() && !clip->HasSamples()) Decode(*clip);
+        if (!clip->GetPath().empty() && !clip->HasSamples()) Decode(*clip);
     }
     for (SdlAudioSource* source : sources) source->OnDeviceOpened();
     // The device was opened paused: it starts once everything it plays is in place.
@@ -72,6 +69,16 @@ void SdlAudioService::OpenDevice() {
 
 bool SdlAudioService::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    driverName = driver != nullptr ? driver : "unknown";
+    if (driverName == "dummy") {
+        // SDL's dummy driver is silence itself, yet its device thread would
+        // wake some 43 times a second to be handed silence: no device runs,
+        // nothing is decoded, and sources keep time by the clips' lengths.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        app.Log("audio: dummy driver: nothing is heard, so no device runs and sounds are not decoded");
+        return true;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = kFrequency;
     wanted.format = AUDIO_S16SYS;
@@ -86,8 +93,6 @@ bool SdlAudioService::TryOpen() {
     if (opened == 0) return false;
     device = opened;
     rate = got.freq;
-    const char* driver = SDL_GetCurrentAudioDriver();
-    driverName = driver != nullptr ? driver : "unknown";
     WithMixer([&](SdlAudioMixer& m) { m.SetMasterVolume(listenerVolume); });
     app.Log("audio: " + driverName + " driver, " + std::to_string(rate) + " Hz");
     return true;
@@ -111,7 +116,7 @@ const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
         return nullptr;
     }
     clips.push_back(std::make_unique<SdlAudioClip>(name, *length, wavPath));
-    if (IsOpen() && heard) Decode(*clips.back());
+    if (IsOpen()) Decode(*clips.back());
     return clips.back().get();
 }
 

@@ -27,7 +27,7 @@ public:
     explicit SdlAudioService(ApplicationService& app);
 
     // Opens the sound device, falling back to SDL's dummy driver when there
-    // is none; a second call does nothing.
+    // is none (with which no device runs at all); a second call does nothing.
     void OpenDevice();
     ~SdlAudioService() override;
     SdlAudioService(const SdlAudioService&) = delete;
@@ -44,7 +44,7 @@ public:
     // in the background runs no frames that would stop its music.
     void SetPaused(bool paused);
 
-    bool IsOpen() const { return device != 0; }             // a device runs, real or dummy
+    bool IsOpen() const { return device != 0; }             // a device runs: never on the dummy driver
     const std::string& GetDriverName() const { return driverName; }
     int GetRate() const { return rate; }                      // the device's frames a second
 
@@ -82,7 +82,6 @@ private:
     std::uint32_t device = 0;  // SDL's device number; 0 while there is none
     int rate = 0;
     bool tried = false;
-    bool heard = false;        // a driver that plays the mix somewhere (not the dummy)
     std::string driverName;
 };
 

@@ -245,9 +245,11 @@ TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     auto audio = std::make_unique<SdlAudioService>(log);
     audio->OpenDevice();
-    EXPECT_TRUE(audio->IsOpen());
     EXPECT_EQ(audio->GetDriverName(), "dummy");
     EXPECT_TRUE(log.HasLogged("audio: no sound device"));
+    // Nobody hears the dummy driver: no device thread wakes for its silence.
+    EXPECT_FALSE(audio->IsOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength) {
