@@ -27,31 +27,41 @@ bool SdlAudioClip::Decode(int rate, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    // Converted once here, so the audio thread only adds samples up. SDL's
-    // audio stream would do the same but drops the last 1024 frames of a
-    // resampled clip on its flush (SDL 2.26): a cut-off tail, a gap in a loop.
+    // Converted once here, so the audio thread only adds samples up. A
+    // mono clip stays mono (the mixer plays it on both sides): half the
+    // memory of every sound the game has. SDL's audio stream would convert
+    // as well but drops the last 1024 frames of a resampled clip on its
+    // flush (SDL 2.26): a cut-off tail, a gap in a loop.
+    const int keptChannels = spec.channels == 1 ? 1 : SdlAudioMixer::kChannels;
     SDL_AudioCVT cvt{};
-    const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, SdlAudioMixer::kChannels, rate);
-    bool ok = built >= 0;
-    if (ok) {
-        const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        const Uint32 whole = frameBytes > 0 ? bytes / frameBytes * frameBytes : 0;
-        std::vector<std::int16_t> work((static_cast<std::size_t>(whole) * static_cast<std::size_t>(cvt.len_mult) + 1) / 2);
-        std::memcpy(work.data(), data, whole);
-        cvt.buf = reinterpret_cast<Uint8*>(work.data());
-        cvt.len = static_cast<int>(whole);
-        cvt.len_cvt = cvt.len;
-        if (built == 1) ok = SDL_ConvertAudio(&cvt) == 0;
-        if (ok) {
-            work.resize(static_cast<std::size_t>(cvt.len_cvt / SdlAudioMixer::kFrameBytes) * SdlAudioMixer::kChannels);
-            work.shrink_to_fit();
-            samples = std::move(work);
-        }
+    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                        static_cast<Uint8>(keptChannels), rate);
+    if (built < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(data);
+        return false;
     }
-    if (!ok) error = SDL_GetError();
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 whole = frameBytes > 0 ? bytes / frameBytes * frameBytes : 0;
+    // Already in the mixer's format (the game's own files on most devices):
+    // no scratch buffer at all, so the file's samples are held once.
+    const std::size_t room = built == 0 ? whole : static_cast<std::size_t>(whole) * static_cast<std::size_t>(cvt.len_mult);
+    std::vector<std::int16_t> work((room + 1) / 2);
+    std::memcpy(work.data(), data, whole);
     SDL_FreeWAV(data);
-    return ok;
+    cvt.buf = reinterpret_cast<Uint8*>(work.data());
+    cvt.len = static_cast<int>(whole);
+    cvt.len_cvt = cvt.len;
+    if (built == 1 && SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    const auto frameSamples = static_cast<std::size_t>(keptChannels);
+    work.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t) / frameSamples * frameSamples);
+    work.shrink_to_fit();
+    samples = std::move(work);
+    channels = keptChannels;
+    return true;
 }
 
 }  // namespace pawpath::platform

@@ -32,7 +32,8 @@ void SdlAudioMixer::Play(int voice, const SdlAudioClip& clip, bool loop) {
     if (voice < 0 || voice >= VoiceCount()) return;
     Voice& v = voices[static_cast<std::size_t>(voice)];
     v.samples = clip.GetSamples().data();
-    v.frames = clip.GetSamples().size() / kChannels;
+    v.mono = clip.GetChannels() == 1;
+    v.frames = clip.GetFrames();
     v.at = 0;
     v.loop = loop;
     v.playing = v.frames > 0;
@@ -78,12 +79,7 @@ void SdlAudioMixer::RenderVoice(Voice& v, std::uint8_t* stream, int frames) cons
     while (done < frames && v.playing) {
         const std::size_t left = v.frames - v.at;
         const int n = static_cast<int>(std::min<std::size_t>(left, static_cast<std::size_t>(frames - done)));
-        if (level > 0) {
-            // Adds with saturation: two loud sounds at once clip instead of wrapping round.
-            SDL_MixAudioFormat(stream + static_cast<std::size_t>(done) * kFrameBytes,
-                               reinterpret_cast<const Uint8*>(v.samples + v.at * kChannels), AUDIO_S16SYS,
-                               static_cast<Uint32>(n * kFrameBytes), level);
-        }
+        if (level > 0) MixFrames(v, stream + static_cast<std::size_t>(done) * kFrameBytes, n, level);
         v.at += static_cast<std::size_t>(n);
         done += n;
         if (v.at >= v.frames) {
@@ -91,6 +87,26 @@ void SdlAudioMixer::RenderVoice(Voice& v, std::uint8_t* stream, int frames) cons
             v.at = 0;
             v.playing = v.loop;
         }
+    }
+}
+
+void SdlAudioMixer::MixFrames(const Voice& v, std::uint8_t* out, int frames, int level) {
+    // Adds with saturation: two loud sounds at once clip instead of wrapping round.
+    if (!v.mono) {
+        SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(v.samples + v.at * kChannels), AUDIO_S16SYS,
+                           static_cast<Uint32>(frames * kFrameBytes), level);
+        return;
+    }
+    // A mono clip is heard on both sides, a short stretch at a time through
+    // a buffer on the stack: nothing is allocated on the audio thread.
+    constexpr int kStretch = 256;
+    std::int16_t both[kStretch * kChannels];
+    for (int from = 0; from < frames; from += kStretch) {
+        const int n = std::min(kStretch, frames - from);
+        const std::int16_t* in = v.samples + v.at + static_cast<std::size_t>(from);
+        for (int i = 0; i < n; ++i) both[2 * i] = both[2 * i + 1] = in[i];
+        SDL_MixAudioFormat(out + static_cast<std::size_t>(from) * kFrameBytes, reinterpret_cast<const Uint8*>(both),
+                           AUDIO_S16SYS, static_cast<Uint32>(n * kFrameBytes), level);
     }
 }
 

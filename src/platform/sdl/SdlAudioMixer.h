@@ -1,6 +1,6 @@
-// The game's mixer: numbered voices that play decoded clips once or looped at
-// a volume, a master volume, and a pause of the whole output, rendered into
-// the 16-bit stereo buffers SDL's audio callback asks for.
+// The game's mixer: numbered voices that play decoded clips (mono or stereo)
+// once or looped at a volume, a master volume, and a pause of the whole
+// output, rendered into the 16-bit stereo buffers SDL's audio callback asks for.
 //
 // Why no mixer library: the game plays only its own short WAV files, and SDL
 // itself reads them (SDL_LoadWAV_RW), converts them to the device's format
@@ -51,12 +51,14 @@ private:
         std::size_t frames = 0;
         std::size_t at = 0;                     // the next frame to play
         float volume = 1.0f;
+        bool mono = false;                      // one sample a frame, heard on both sides
         bool loop = false;
         bool playing = false;
         bool used = false;
     };
 
     void RenderVoice(Voice& voice, std::uint8_t* stream, int frames) const;
+    static void MixFrames(const Voice& voice, std::uint8_t* out, int frames, int level);
 
     std::vector<Voice> voices;
     float master = 1.0f;

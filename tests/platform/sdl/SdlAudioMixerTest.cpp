@@ -39,13 +39,13 @@ protected:
     const SdlAudioClip& Constant(std::int16_t value, int frames = 64) {
         return Clip(std::vector<std::int16_t>(static_cast<std::size_t>(frames) * 2, value));
     }
-    // Frame i: left i * 50 - 2000, right its negative, so a slip of one
-    // frame or a swapped channel shows.
+    // Frame i: left i * 20 - 2000, right its negative, so a slip of one
+    // frame or a swapped channel shows (in range up to 1000 frames).
     const SdlAudioClip& Ramp(int frames) {
         std::vector<std::int16_t> s;
         for (int i = 0; i < frames; ++i) {
-            s.push_back(static_cast<std::int16_t>(i * 50 - 2000));
-            s.push_back(static_cast<std::int16_t>(2000 - i * 50));
+            s.push_back(static_cast<std::int16_t>(i * 20 - 2000));
+            s.push_back(static_cast<std::int16_t>(2000 - i * 20));
         }
         return Clip(s);
     }
@@ -178,15 +178,40 @@ TEST_F(SdlAudioMixerTest, ClipsOfAnotherRateOrChannelCountAreConverted) {
         SdlAudioClip clip("other", 0.5, path);
         std::string error;
         ASSERT_TRUE(clip.Decode(kRate, error)) << error;
+        EXPECT_EQ(clip.GetChannels(), c.channels);  // a mono clip is kept mono: half the memory
         const std::vector<std::int16_t>& out = clip.GetSamples();
-        const double frames = static_cast<double>(out.size()) / 2;
-        EXPECT_NEAR(frames, kRate / 2, kRate * 0.01);  // the same half second at the mixer's rate
-        const std::int16_t right = c.channels == 2 ? -3000 : 6000;
+        const std::size_t width = static_cast<std::size_t>(c.channels);
+        EXPECT_NEAR(static_cast<double>(clip.GetFrames()), kRate / 2, kRate * 0.01);  // the same half second at the mixer's rate
         // Away from the ends, where a resampler rings, and within half a percent.
-        for (std::size_t f = 1000; f + 1000 < out.size() / 2; f += 97) {
-            ASSERT_NEAR(out[f * 2], 6000, 30) << "frame " << f;
-            ASSERT_NEAR(out[f * 2 + 1], right, 30) << "frame " << f;
+        for (std::size_t f = 1000; f + 1000 < clip.GetFrames(); f += 97) {
+            ASSERT_NEAR(out[f * width], 6000, 30) << "frame " << f;
+            if (c.channels == 2) {
+                ASSERT_NEAR(out[f * width + 1], -3000, 30) << "frame " << f;
+            }
         }
+    }
+}
+
+TEST_F(SdlAudioMixerTest, AMonoClipIsHeardOnBothSidesAlongsideAStereoOne) {
+    // Long enough that the mono clip passes through several stretches of the
+    // mixer's stack buffer within one rendered buffer.
+    std::vector<std::int16_t> ramp;
+    for (int i = 0; i < 1000; ++i) ramp.push_back(static_cast<std::int16_t>(i * 10 - 5000));
+    const std::string path = folder.Path() + "/mono.wav";
+    WriteWave(path, ramp, WaveFormat{.channels = 1});
+    SdlAudioClip mono("mono", 0.0, path);
+    std::string error;
+    ASSERT_TRUE(mono.Decode(kRate, error)) << error;
+    ASSERT_EQ(mono.GetChannels(), 1);
+    const SdlAudioClip& stereo = Ramp(1000);
+
+    mixer.Play(mixer.AddVoice(), mono, false);
+    const int both = mixer.AddVoice();
+    mixer.Play(both, stereo, false);
+    const std::vector<std::int16_t> out = Render(1000);
+    for (std::size_t f = 0; f < 1000; ++f) {
+        ASSERT_EQ(out[2 * f], ramp[f] + stereo.GetSamples()[2 * f]) << "left of frame " << f;
+        ASSERT_EQ(out[2 * f + 1], ramp[f] + stereo.GetSamples()[2 * f + 1]) << "right of frame " << f;
     }
 }
 
