@@ -5,7 +5,8 @@
 # Usage: bench/turn_window.sh build/release/pawpath [turns] [WxH]
 #   WxH opens the window at that size (default the game's 1280x720); the
 #   private screen is then a square as large as its longer side, so the
-#   turned window fits too.
+#   turned window fits too. With TURN_SHOTS=DIR in the environment the window
+#   is also written to DIR/turn-N.png once each turn has settled, to look at.
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
 TURNS="${2:-10}"
@@ -35,6 +36,10 @@ for ((i = 0; i < TURNS; i++)); do
         sleep 0.1
     done
     sleep 1  # past the ads' rebuild half a second later
+    if [ -n "${TURN_SHOTS:-}" ]; then
+        mkdir -p "$TURN_SHOTS"
+        xwd -id "$win" -silent | /usr/bin/convert xwd:- "$TURN_SHOTS/turn-$i.png"
+    fi
 done
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 

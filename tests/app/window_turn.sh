@@ -33,6 +33,11 @@ wait_for_line "$WORK/log.txt" "^RotationGame$" 20
 wait_for_geometry "$win" 720x1280
 wait_for_line "$WORK/log.txt" "Screen.width : 720   Screen.height : 1280" 20
 wait_for_line "$WORK/log.txt" "screen turned: first frame in the new shape after" 20
+# The first frame shown in the new shape is already laid out for it: the
+# camera's fit to the turned screen comes before it, not a frame after.
+fitted_at="$(grep -n "Screen.width : 720   Screen.height : 1280" "$WORK/log.txt" | head -n1 | cut -d: -f1)"
+shown_at="$(grep -n "screen turned: first frame in the new shape" "$WORK/log.txt" | head -n1 | cut -d: -f1)"
+[ "$fitted_at" -lt "$shown_at" ] || fail "the first frame in the new shape was drawn before the camera fitted it"
 sleep 0.5
 shoot "$win" "$WORK/portrait.png" 720x1280
 

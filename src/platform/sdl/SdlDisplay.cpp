@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/system/ApplicationService.h"
 
@@ -55,6 +59,38 @@ std::string GlRendererString(SDL_Renderer* renderer) {
 }
 
 }  // namespace
+
+void SdlDisplay::TouchPages(void* data, std::size_t bytes, unsigned threads, const std::function<void()>& meanwhile) {
+    if (data == nullptr || bytes == 0) {
+        if (meanwhile) meanwhile();
+        return;
+    }
+    constexpr std::size_t kStride = 4096;  // the smallest page there is
+    volatile unsigned char* const p = static_cast<volatile unsigned char*>(data);
+    // Read and written back as it was: the pages fault in, the picture stays.
+    const auto touch = [p](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; i += kStride) p[i] = p[i];
+    };
+    const std::size_t pages = (bytes + kStride - 1) / kStride;
+    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(std::min<std::size_t>(pages, 64))));
+#if defined(__EMSCRIPTEN__)
+    threads = 1;  // no threads in the page, and no faults worth sharing
+#endif
+    if (threads == 1) {
+        if (meanwhile) meanwhile();
+        touch(0, bytes);
+    } else {
+        // This thread only waits for `meanwhile` (the window server's
+        // answers), so every slice goes to a helper and ends as early.
+        const auto sliceStart = [&](unsigned k) { return std::min(bytes, pages * k / threads * kStride); };
+        std::vector<std::thread> helpers;
+        helpers.reserve(threads);
+        for (unsigned k = 0; k < threads; ++k) helpers.emplace_back(touch, sliceStart(k), sliceStart(k + 1));
+        if (meanwhile) meanwhile();
+        for (std::thread& t : helpers) t.join();
+    }
+    p[bytes - 1] = p[bytes - 1];
+}
 
 bool SdlDisplay::IsSoftwareGl(const std::string& glRenderer) {
     std::string lower = glRenderer;
@@ -112,6 +148,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const std::string& title, int
     if (SDL_GetRendererInfo(d->renderer.get(), &info) == 0) {
         d->rendererName = info.name;
         d->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL's software renderer draws straight into the window's surface.
+        d->softwareWindow = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     SDL_SetRenderDrawBlendMode(d->renderer.get(), SDL_BLENDMODE_BLEND);
     return d;
@@ -182,7 +220,7 @@ float SdlDisplay::GetDpi() const {
     return kFallbackDpi * GetPixelsPerPoint();
 }
 
-void SdlDisplay::Resize(int width, int height) {
+void SdlDisplay::Resize(int width, int height, std::optional<SDL_Point> topLeft) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (window) {
@@ -193,6 +231,21 @@ void SdlDisplay::Resize(int width, int height) {
         if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window.get(), 0);
         if ((flags & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window.get());
         SDL_SetWindowSize(window.get(), width, height);
+        const auto move = [this, topLeft] {
+            if (topLeft) SDL_SetWindowPosition(window.get(), topLeft->x, topLeft->y);
+        };
+        SDL_Surface* frame = softwareWindow ? SDL_GetWindowSurface(window.get()) : nullptr;
+        if (frame == nullptr) {
+            move();
+            return;
+        }
+        // A window of another size gets a new frame surface, fresh shared
+        // memory whose pages fault in on their first touch: one by one in
+        // the next frame's clear, about 30 ms of a 4K turn on this machine.
+        // Shared out among a few threads while the window server moves the
+        // window, they cost about half of that, mostly hidden by the move.
+        TouchPages(frame->pixels, static_cast<std::size_t>(frame->pitch) * static_cast<std::size_t>(frame->h),
+                   kSurfaceTouchThreads, move);
         return;
     }
     if (!MakeOffscreenRenderer(width, height) && log != nullptr) {

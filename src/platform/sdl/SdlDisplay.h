@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,10 +52,20 @@ public:
     bool HasVsync() const { return vsync; }
 
     // Changes the drawing size (the window in points, the offscreen surface in
-    // pixels). Offscreen this makes a new renderer: textures of the old one
-    // are gone, which GetRendererGeneration tells the caches.
-    void Resize(int width, int height);
+    // pixels), and moves a window's top-left corner to `topLeft` when given.
+    // Offscreen this makes a new renderer: textures of the old one are gone,
+    // which GetRendererGeneration tells the caches. A window keeps its
+    // renderer and every texture; on the software renderer its new frame
+    // surface is made and paged in here, before the frame draws into it.
+    void Resize(int width, int height, std::optional<SDL_Point> topLeft = std::nullopt);
+
     int GetRendererGeneration() const { return generation; }
+
+    // Makes every page of `bytes` at `data` resident, `threads` at a time,
+    // leaving each byte as it was; `meanwhile` runs on this thread while
+    // they work (or first, with one thread).
+    static void TouchPages(void* data, std::size_t bytes, unsigned threads,
+                           const std::function<void()>& meanwhile = {});
 
     // F11 on a desktop: fullscreen at the desktop's resolution, or back to
     // the window. Nothing offscreen; false (logged) when SDL refuses.
@@ -65,6 +77,10 @@ public:
     std::optional<PixelImage> ReadPixels() const;
 
 private:
+    // Measured at 4K: 4 threads page a 33 MB surface in in half one's time;
+    // more gain nothing, as the faults then wait on one another.
+    static constexpr unsigned kSurfaceTouchThreads = 4;
+
     SdlDisplay() = default;
     bool MakeOffscreenRenderer(int width, int height);
 
@@ -74,6 +90,7 @@ private:
     RendererPtr renderer;
     std::string rendererName;
     bool vsync = false;
+    bool softwareWindow = false;  // a window drawn by SDL's software renderer
     int generation = 0;
     int windowedWidth = 0;   // the window's size in points before it went fullscreen
     int windowedHeight = 0;

@@ -199,15 +199,20 @@ struct SdlPlatform::State {
         ++frames;
         // A turn asked for in this frame is carried out before it is drawn:
         // the camera already stands in the new placement, and a frame of it
-        // drawn into the old shape would show the board sideways.
-        if (screen->HasPendingRequest() && screen->Refresh()) shown.Invalidate();
+        // drawn into the old shape would show the board sideways. Nor is this
+        // frame drawn into the new shape: the interface and the camera fit
+        // still stand for the old one, and at 4K that picture, thrown away a
+        // frame later, cost more than the turn itself. The next frame, run
+        // at once, lays them out for the new shape and is the first one shown.
+        const bool turned = screen->HasPendingRequest() && screen->Refresh();
+        if (turned) shown.Invalidate();
 
         // Offscreen nobody sees the frames: the screenshot at the end draws its own.
-        if (!headless && PresentFrame(scene)) {
+        if (!headless && !turned && PresentFrame(scene)) {
             if (const std::optional<double> ms = screen->TakeTurnShownAfter()) {
-                char turned[96];
-                std::snprintf(turned, sizeof turned, "screen turned: first frame in the new shape after %.1f ms", *ms);
-                application->Log(turned);
+                char line[96];
+                std::snprintf(line, sizeof line, "screen turned: first frame in the new shape after %.1f ms", *ms);
+                application->Log(line);
             }
         }
         const bool ending = application->QuitRequested() || (runSeconds && scene.time.unscaledTime >= *runSeconds);
@@ -223,7 +228,7 @@ struct SdlPlatform::State {
         }
         if (ending) return false;
 #if !defined(__EMSCRIPTEN__)
-        if (!headless) {
+        if (!headless && !turned) {
             pacer.SetTargetFrameRate(fps);
             slept = SleepWhileIdle(scene, period, runSeconds);
             if (!slept) pacer.WaitForNextFrame();

@@ -83,7 +83,6 @@ bool SdlScreenService::Refresh() {
                 const int centreX = x + w / 2;
                 const int centreY = y + h / 2;
                 SizeForTurn(wanted, w, h, usable.w, usable.h, lastTurn);
-                display.Resize(w, h);
                 // Turn about the window's centre, as a phone turns its picture,
                 // but keep the whole window on its display.
                 x = centreX - w / 2;
@@ -92,7 +91,7 @@ bool SdlScreenService::Refresh() {
                     x = std::clamp(x, usable.x, std::max(usable.x, usable.x + usable.w - w));
                     y = std::clamp(y, usable.y, std::max(usable.y, usable.y + usable.h - h));
                 }
-                SDL_SetWindowPosition(window, x, y);
+                display.Resize(w, h, SDL_Point{x, y});
             } else {
                 int w = display.GetPixelWidth();
                 int h = display.GetPixelHeight();
