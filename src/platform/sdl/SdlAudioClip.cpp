@@ -20,10 +20,10 @@ bool SdlAudioClip::Decode(int rate, std::string& error) {
     }
     SDL_RWops* file = SdlFileStream::Open(path, error);
     if (file == nullptr) return false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec stored{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes) == nullptr) {
+    if (SDL_LoadWAV_RW(file, 1, &stored, &data, &bytes) == nullptr) {
         error = SDL_GetError();
         return false;
     }
@@ -32,16 +32,16 @@ bool SdlAudioClip::Decode(int rate, std::string& error) {
     // memory of every sound the game has. SDL's audio stream would convert
     // as well but drops the last 1024 frames of a resampled clip on its
     // flush (SDL 2.26): a cut-off tail, a gap in a loop.
-    const int keptChannels = spec.channels == 1 ? 1 : SdlAudioMixer::kChannels;
+    const int keptChannels = stored.channels == 1 ? 1 : SdlAudioMixer::kChannels;
     SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    const int built = SDL_BuildAudioCVT(&cvt, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
                                         static_cast<Uint8>(keptChannels), rate);
     if (built < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(data);
         return false;
     }
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(stored.format) / 8 * stored.channels;
     const Uint32 whole = frameBytes > 0 ? bytes / frameBytes * frameBytes : 0;
     // Already in the mixer's format (the game's own files on most devices):
     // no scratch buffer at all, so the file's samples are held once.
