@@ -20,6 +20,8 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/StopSignal.h"
 #include "platform/system/ApplicationService.h"
+#include "platform/system/ScreenService.h"
+#include "platform/render/Texture.h"
 #include "scene/interface/AdsAssembly.h"
 #include "scene/assets/GameAssetLoader.h"
 #include "scene/GameScene.h"
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
             pawpath::GameAssetLoader::Load(*services.images, *services.audio, platform.GetAssetDir(), problems);
         for (const std::string& line : problems) services.application->Log("assets: " + line);
         if (problems.empty()) services.application->Log("assets: game art and sounds from " + platform.GetAssetDir());
+        // Every screen shows the interface: its sheet decodes while the scene is built.
+        const pawpath::platform::Vector2 screenSize{static_cast<float>(services.screen->GetWidth()),
+                                                    static_cast<float>(services.screen->GetHeight())};
+        if (auto sheet = pawpath::GameAssetLoader::InterfaceSheetFor(assets, screenSize)) {
+            platform.DecodeAhead(std::vector<std::shared_ptr<const pawpath::platform::Texture>>{std::move(sheet)});
+        }
         pawpath::GameTuning tuning;
         tuning.language = options.language;
         tuning.levelTimeLimit = static_cast<float>(options.levelSeconds);

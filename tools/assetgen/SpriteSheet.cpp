@@ -21,7 +21,7 @@ void SpriteSheet::Write(const std::string& folder, const std::string& base) cons
     }
     // Transparent gutters keep linear filtering from pulling in a neighbour.
     const int gap = 2 * scale;
-    const int sheetWidth = 1024 * scale;
+    const int sheetWidth = width * scale;
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

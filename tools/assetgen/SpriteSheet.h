@@ -16,7 +16,10 @@ namespace pawpath::assetgen {
 
 class SpriteSheet {
 public:
-    explicit SpriteSheet(int scale) : scale(scale) {}
+    // `width` is the sheet's at scale 1: a few pictures of one size are
+    // packed into a sheet just wide enough for them, or its empty rest is
+    // memory once the sheet is drawn.
+    explicit SpriteSheet(int scale, int width = 1024) : scale(scale), width(width) {}
 
     // `border` is left, bottom, right, top in pixels of this sheet's scale;
     // all zero means the picture is not meant to be stretched. `extra` is
@@ -36,6 +39,7 @@ private:
         nlohmann::json extra;
     };
     int scale;
+    int width;
     std::vector<Entry> entries;
 };
 

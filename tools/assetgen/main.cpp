@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
             jobs.emplace_back(name, [&, name = std::string(name), w = w, h = h] {
                 std::string error;
                 const std::string path = options.out + "/" + name + ".png";
-                if (!platform::PngCodec::WriteFile(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error)) {
+                if (!platform::PngCodec::WriteFile(BackdropPainter(palette).Paint(w, h).ToPixels(), path, &error,
+                                                   platform::PngCodec::Filtering::None)) {
                     throw std::runtime_error(error);
                 }
             });
@@ -102,7 +103,9 @@ int main(int argc, char** argv) {
         // no tile card under them: the ad draws them on its own card and never
         // larger than this, so they stay sharp.
         jobs.emplace_back("ad_animals", [&] {
-            SpriteSheet sheet(1);
+            // Four to a row, two rows: a wider sheet would leave most of its second row empty.
+            const int gap = 2;
+            SpriteSheet sheet(1, 4 * (pictures.front().Width() + gap) + gap);
             for (const int kind : {0, 1, 4, 12, 6, 2, 9, 5}) {
                 sheet.Add("animal_" + std::to_string(kind), pictures.at(static_cast<std::size_t>(kind)));
             }

@@ -184,12 +184,13 @@ constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped 
 SdlFrameRenderer::SdlFrameRenderer(std::string fontPath) : texts(std::move(fontPath)) {}
 
 void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
+    shownFrom = FirstShownCommand(r, list);
     if (r != renderer || rendererGeneration != generation) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // A new renderer holds no pictures yet (the first frame among all):
         // every picture this frame shows decodes side by side, not one after another.
-        DecodeAhead(list);
+        DecodeAhead(r, rendererGeneration, list);
         DropLayer();
     }
     renderer = r;
@@ -226,7 +227,9 @@ void SdlFrameRenderer::DrawOverStill(SDL_Renderer* r, int rendererGeneration, co
     const std::size_t count = list.Commands().size();
     // Only where fill is the cost and each command draws alone (a GPU run of
     // sprites may span the layer's edge), and only when enough stays still.
-    if (!software || batchOnSoftware || unchanged == 0 || unchanged > count) {
+    // Under a cover nothing of what lies beneath is drawn, so a layer made
+    // there would not hold it for the frames after the cover goes.
+    if (!software || batchOnSoftware || unchanged == 0 || unchanged > count || shownFrom > 0) {
         DropLayer();
         Clear(list);
         DrawCommands(list, 0, count);
@@ -289,9 +292,34 @@ void SdlFrameRenderer::DropLayer() {
 
 SdlFrameRenderer::~SdlFrameRenderer() { DropLayer(); }
 
+std::size_t SdlFrameRenderer::FirstShownCommand(SDL_Renderer* r, const DrawList& list) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return 0;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        if (commands[i].kind != DrawKind::Image) continue;
+        const ImageItem& item = list.Images()[commands[i].index];
+        // Drawn by FillQuad as one upright rectangle; alpha 255 blends to
+        // exactly its own colour.
+        if (item.texture != nullptr || item.clipped || ToSdl(item.color).a != 255 || item.quad.IsEmpty() ||
+            std::fmod(item.quad.angleDegrees, 90.0f) != 0.0f) {
+            continue;
+        }
+        const bool sideways = std::fmod(item.quad.angleDegrees, 180.0f) != 0.0f;
+        const float halfW = (sideways ? item.quad.size.y : item.quad.size.x) * 0.5f;
+        const float halfH = (sideways ? item.quad.size.x : item.quad.size.y) * 0.5f;
+        if (item.quad.center.x - halfW <= 0.0f && item.quad.center.y - halfH <= 0.0f &&
+            item.quad.center.x + halfW >= static_cast<float>(w) && item.quad.center.y + halfH >= static_cast<float>(h)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void SdlFrameRenderer::DrawCommands(const DrawList& list, std::size_t first, std::size_t last) {
     const std::vector<DrawCommand>& commands = list.Commands();
-    for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t i = std::max(first, shownFrom); i < last; ++i) {
         const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawKind::Sprite:
@@ -320,17 +348,25 @@ void SdlFrameRenderer::DrawCommands(const DrawList& list, std::size_t first, std
     }
 }
 
-void SdlFrameRenderer::DecodeAhead(const DrawList& list) {
+void SdlFrameRenderer::DecodeAhead(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
     // The copy each picture will be drawn from, which on a large screen is
     // a denser one: the sheet it stands for is then never decoded at all.
     float factor = 1.0f;
-    for (const SpriteItem& s : list.Sprites()) Sharpest(*s.texture, DrawnScale(s.quad, s.source), factor).DecodeAhead();
-    for (const MeshItem& m : list.Meshes()) {
-        if (m.texture) m.texture->DecodeAhead();
+    std::vector<const Texture*> wanted;
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t c = shownFrom; c < commands.size(); ++c) {
+        const std::uint32_t at = commands[c].index;
+        if (commands[c].kind == DrawKind::Sprite) {
+            const SpriteItem& s = list.Sprites()[at];
+            if (s.texture) wanted.push_back(&Sharpest(*s.texture, DrawnScale(s.quad, s.source), factor));
+        } else if (commands[c].kind == DrawKind::Mesh) {
+            if (const Texture* texture = list.Meshes()[at].texture) wanted.push_back(texture);
+        } else if (commands[c].kind == DrawKind::Image) {
+            const ImageItem& i = list.Images()[at];
+            if (i.texture) wanted.push_back(&Sharpest(*i.texture, DrawnScale(i.quad, i.source), factor));
+        }
     }
-    for (const ImageItem& i : list.Images()) {
-        if (i.texture) Sharpest(*i.texture, DrawnScale(i.quad, i.source), factor).DecodeAhead();
-    }
+    textures.Prepare(r, rendererGeneration, wanted);
 }
 
 void SdlFrameRenderer::SetClip(bool clipped, const PixelRect& clip) {
@@ -647,8 +683,30 @@ void SdlFrameRenderer::RenderTextured(SDL_Texture* texture, const SDL_Vertex* v,
     }
 }
 
+namespace {
+
+// True when a text in a scroll area lies wholly outside its viewport, told
+// without laying it out: the level select holds 150 numbers, most of them
+// out of sight, and each would be rasterised and kept for nothing. The
+// bounds hold for any text: a line under one and a half ems tall (the
+// font's own is 1.17), a character under two ems wide, and no more lines
+// than one more than its characters (without wrapping, than its breaks).
+bool ScrolledOutOfSight(const TextItem& item) {
+    if (!item.clipped || item.angleDegrees != 0.0f) return false;
+    const float chars = static_cast<float>(item.text.size());
+    const float lines = item.wrap ? chars + 1.0f : 1.0f + static_cast<float>(std::count(item.text.begin(), item.text.end(), '\n'));
+    // However it is aligned, the drawn text reaches past its rect by no more
+    // than it is taller or wider than the rect.
+    const float overY = std::max(0.0f, 1.5f * item.fontSize * lines - item.rect.height);
+    const float overX = std::max(0.0f, 2.0f * item.fontSize * chars - item.rect.width);
+    return item.rect.y - overY >= item.clip.y + item.clip.height || item.rect.y + item.rect.height + overY <= item.clip.y ||
+           item.rect.x - overX >= item.clip.x + item.clip.width || item.rect.x + item.rect.width + overX <= item.clip.x;
+}
+
+}  // namespace
+
 void SdlFrameRenderer::DrawText(const TextItem& item) {
-    if (item.text.empty()) return;
+    if (item.text.empty() || ScrolledOutOfSight(item)) return;
     SetClip(item.clipped, item.clip);
     const int pixelSize = static_cast<int>(std::lround(item.fontSize));
     const int horizontal = HorizontalPart(item.alignment);

@@ -52,7 +52,12 @@ private:
     void Clear(const DrawList& list);
     void DrawCommands(const DrawList& list, std::size_t first, std::size_t last);
     void End();
-    void DecodeAhead(const DrawList& list);
+    void DecodeAhead(SDL_Renderer* r, int rendererGeneration, const DrawList& list);
+    // The last command that paints every pixel of the output in one opaque
+    // colour (a screen's cover); 0 when none does. Nothing before it shows,
+    // so it is neither drawn nor decoded: the level select hides the
+    // backdrop and the board, whose pictures then wait for a level.
+    static std::size_t FirstShownCommand(SDL_Renderer* r, const DrawList& list);
     void DrawSprite(const SpriteItem& item);
     // Sprites that follow one another in the list and share a texture go
     // to the GPU as one call; returns the first command after the run. The
@@ -83,6 +88,7 @@ private:
     int layerHeight = 0;
     std::size_t layerCommands = 0;    // the commands whose pixels it holds
     std::size_t lastUnchanged = 0;    // the unchanged commands of the frame before
+    std::size_t shownFrom = 0;        // this frame's FirstShownCommand
     bool clipActive = false;
     SDL_Rect activeClip{0, 0, 0, 0};
     // Scratch, kept between frames so a steady frame allocates nothing.

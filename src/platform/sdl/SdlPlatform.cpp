@@ -16,6 +16,7 @@
 #include "platform/system/FilePreferenceStore.h"
 #include "platform/system/PrivateFolder.h"
 #include "platform/render/PngCodec.h"
+#include "platform/render/Texture.h"
 #include "platform/Scene.h"
 #include "platform/sdl/DrawListSnapshot.h"
 #include "platform/sdl/FramePacer.h"
@@ -91,6 +92,8 @@ struct SdlPlatform::State {
         audio.reset();
         screen.reset();
         display.reset();
+        // The log goes with this platform; pictures that outlive it report to the error stream.
+        Texture::SetProblemLog({});
         if (sdlStarted) {
             SDL_Quit();
         }
@@ -302,6 +305,8 @@ bool SdlPlatform::Start() {
         return false;
     }
     s.sdlStarted = true;
+    // A picture whose file went missing since the start is told in the game's own log.
+    Texture::SetProblemLog([&app](const std::string& line) { app.Log(line); });
 
     if (!s.ResolveDataDir()) return false;
 
@@ -402,6 +407,12 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
     }
     s.EndRun(scene);
 #endif
+}
+
+void SdlPlatform::DecodeAhead(const std::vector<std::shared_ptr<const Texture>>& pictures) {
+    State& s = *state;
+    if (!s.display || !s.renderer || s.display->IsOffscreen()) return;
+    s.renderer->GetTextures().DecodeAhead(s.display->GetRenderer(), s.display->GetRendererGeneration(), pictures);
 }
 
 void SdlPlatform::OnLeave(std::function<void()> keep) { state->onLeave = std::move(keep); }

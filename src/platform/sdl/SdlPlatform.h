@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system/Services.h"
 
@@ -15,6 +16,7 @@ namespace pawpath::platform {
 
 class Scene;
 class ApplicationService;
+class Texture;
 
 struct SdlPlatformConfig {
     std::string title = "Pawpath";
@@ -55,6 +57,12 @@ public:
     // What keeps the game when the system takes the program away without a
     // close: the browser's page being left. A closed window is Run's return.
     void OnLeave(std::function<void()> keep);
+
+    // Pictures the first frame is sure to show (the interface sheet) start
+    // decoding into the window's renderer now, while the scene is built,
+    // instead of when the first frame asks for them. Nothing in a run
+    // without a window, which draws no frame unless for a screenshot.
+    void DecodeAhead(const std::vector<std::shared_ptr<const Texture>>& pictures);
 
     // Draws the scene as it stands and writes the picture as PNG.
     bool SaveScreenshot(Scene& scene, const std::string& path);

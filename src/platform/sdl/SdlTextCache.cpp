@@ -47,27 +47,38 @@ SdlTextCache::SdlTextCache(std::string path) : fontPath(std::move(path)), boldFo
 
 SdlTextCache::~SdlTextCache() {
     entries.clear();
-    for (auto& [face, font] : fonts) TTF_CloseFont(font);
-    fonts.clear();
+    for (Face* face : {&regularFace, &boldFace}) {
+        if (face->font) TTF_CloseFont(face->font);
+        face->font = nullptr;
+    }
     if (ownsTtf) TTF_Quit();
 }
 
 TTF_Font* SdlTextCache::FontFor(int pixelSize, bool bold) {
     // A title without its bold face still reads in the regular one.
     if (bold && boldMissing) bold = false;
-    auto it = fonts.find({bold, pixelSize});
-    if (it != fonts.end()) return it->second;
-    std::string error;
-    SDL_RWops* stream = SdlFileStream::Open(bold ? boldFontPath : fontPath, error);
-    if (stream == nullptr) SDL_SetError("%s", error.c_str());
-    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
-    if (font == nullptr && bold) {
-        boldMissing = true;
-        return FontFor(pixelSize, false);
+    Face& face = bold ? boldFace : regularFace;
+    if (face.font == nullptr) {
+        std::string error;
+        SDL_RWops* stream = SdlFileStream::Open(bold ? boldFontPath : fontPath, error);
+        if (stream == nullptr) SDL_SetError("%s", error.c_str());
+        face.font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+        if (face.font == nullptr && bold) {
+            boldMissing = true;
+            return FontFor(pixelSize, false);
+        }
+        if (face.font == nullptr) return nullptr;
+        face.size = pixelSize;
     }
-    if (font == nullptr) return nullptr;
-    fonts.emplace(std::pair{bold, pixelSize}, font);
-    return font;
+    // One open face a file, set to each size as it is asked for: a face of
+    // its own for every size the interface uses kept a parsed copy of the
+    // font's tables each (about 150 kB apiece). Texts are kept as textures,
+    // so the glyphs a change of size forgets are seldom wanted again.
+    if (face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+    }
+    return face.font;
 }
 
 const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rendererGeneration, std::string_view text,

@@ -102,7 +102,12 @@ private:
     bool boldMissing = false;
     bool usable = false;
     bool ownsTtf = false;
-    std::map<std::pair<bool, int>, TTF_Font*> fonts;  // by (bold, pixel size)
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size it is set to now
+    };
+    Face regularFace;
+    Face boldFace;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
     int generation = -1;
     std::uint64_t frame = 0;

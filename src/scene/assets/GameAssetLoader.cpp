@@ -19,7 +19,9 @@
 #include "platform/system/ImageService.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/CanvasScaler.h"
 #include "scene/assets/UiCatalogue.h"
+#include "scene/interface/GameInterface.h"
 
 namespace pawpath {
 
@@ -51,12 +53,13 @@ std::optional<nlohmann::json> ReadJson(const std::string& path, std::string& err
     return doc;
 }
 
-std::shared_ptr<Texture> ReadTexture(const platform::ImageService& images, const std::string& path,
-                                     std::string& error) {
+// The file is checked whole now but only its name is kept: the pixels are
+// read from it again when the picture is first drawn.
+std::shared_ptr<Texture> ReadTexture(const platform::ImageService&, const std::string& path, std::string& error) {
     const auto bytes = ReadBytes(path, error);
     if (!bytes) return nullptr;
     std::string why;
-    std::shared_ptr<Texture> texture = images.TextureFromPng(*bytes, &why);
+    std::shared_ptr<Texture> texture = Texture::FromPngFile(path, *bytes, &why);
     if (!texture) error = path + " is not a PNG picture that can be read (" + why + ")";
     return texture;
 }
@@ -417,7 +420,7 @@ std::function<std::shared_ptr<Texture>()> DenserChain(std::vector<DenserFile> fi
         const DenserFile& file = files[i];
         std::string why;
         std::shared_ptr<Texture> texture;
-        if (const auto bytes = platform::FileBytes::Read(file.png, why)) texture = Texture::FromPng(*bytes, &why);
+        if (const auto bytes = platform::FileBytes::Read(file.png, why)) texture = Texture::FromPngFile(file.png, *bytes, &why);
         if (texture && (texture->Width() != file.width || texture->Height() != file.height)) {
             why = "it is " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height()) + ", not " +
                   std::to_string(file.width) + "x" + std::to_string(file.height);
@@ -531,6 +534,26 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
     // The tick only adds to the warning the timer's colour already gives.
     assets.tickClip = audio.LoadClip(folder + "/" + GameAssets::kTickClipName + ".wav");
     return assets;
+}
+
+std::shared_ptr<const Texture> GameAssetLoader::InterfaceSheetFor(const GameAssets& assets, Vector2 screenSize) {
+    std::shared_ptr<const Texture> sheet;
+    for (const auto& [name, piece] : assets.ui) {
+        if (piece.sprite.texture && piece.sprite.texture->CanDecodeInto()) {
+            sheet = piece.sprite.texture;
+            break;
+        }
+    }
+    platform::CanvasScaler scaler;
+    scaler.referenceResolution = GameInterface::kReferenceResolution;
+    scaler.matchWidthOrHeight = GameInterface::kMatchWidthOrHeight;
+    const float scale = scaler.GetScaleFactor(screenSize);
+    float factor = 1.0f;
+    while (sheet && sheet->denserScale > 1.0f && scale > factor + 0.5f && sheet->Denser() != nullptr) {
+        factor *= sheet->denserScale;
+        sheet = sheet->denser;
+    }
+    return sheet;
 }
 
 namespace {

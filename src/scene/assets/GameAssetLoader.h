@@ -3,6 +3,7 @@
 // made in memory, so tests and a build without generated art still play.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,14 @@ public:
     // own kind silent. `problems` gets one line for each.
     static GameAssets Load(const platform::ImageService& images, platform::AudioService& audio,
                            const std::string& folder, std::vector<std::string>& problems, bool highDensity = false);
+
+    // The interface sheet as a screen of `screenSize` pixels draws it (its
+    // denser copy once the interface is scaled more than half a step past
+    // the sheet's pixels, as the renderer picks), so the platform can start
+    // decoding it before the first frame asks: every screen shows it. Null
+    // when the interface is made of stand-ins.
+    static std::shared_ptr<const platform::Texture> InterfaceSheetFor(const GameAssets& assets,
+                                                                      platform::Vector2 screenSize);
 
     // Cards, 60 pictures of distinct colour and shape, three ring markers,
     // every interface piece as a plain rectangle of its size, and silent

@@ -29,8 +29,8 @@ GameInterface GameInterface::Build(platform::Scene& scene, const GameAssets& ass
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<platform::Canvas>().sortingOrder = 10;
     auto& scaler = canvas.AddComponent<platform::CanvasScaler>();
-    scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.referenceResolution = kReferenceResolution;
+    scaler.matchWidthOrHeight = kMatchWidthOrHeight;
     ui.screenLayout = &canvas.AddComponent<ScreenLayout>();
     ui.screenLayout->canvas = canvas.GetComponent<platform::Canvas>();
 

@@ -23,6 +23,11 @@ class WinScript;
 class bar;
 
 struct GameInterface {
+    // The screen the interface is laid out for, and how its scale follows
+    // the real one (see CanvasScaler).
+    static constexpr platform::Vector2 kReferenceResolution{1280, 720};
+    static constexpr float kMatchWidthOrHeight = 0.5f;
+
     InGameScript* inGameScript = nullptr;
     WinScript* winScript = nullptr;
     LostScript* lostScript = nullptr;

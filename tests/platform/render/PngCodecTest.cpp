@@ -11,6 +11,8 @@
 #include "platform/render/Texture.h"
 #include "platform/headless/TempFolder.h"
 
+#include <zlib.h>
+
 using namespace pawpath::platform;
 
 namespace {
@@ -82,24 +84,79 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 
 }  // namespace
 
-TEST(PngCodec, EncodedImagesDecodeToTheSamePixelsAndAreCompressed) {
-    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 100}}) {
-        SCOPED_TRACE(w);
-        PixelImage image(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) image.SetPixel(x, y, Color::FromBytes(x % 256, y % 256, (x * y) % 256, (x + 3 * y) % 256));
+// The rows as stored: each begins with the byte naming its filter.
+std::vector<std::uint8_t> InflatedRows(const std::vector<std::uint8_t>& png, std::size_t size) {
+    std::vector<std::uint8_t> idat;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) |
+                                     (std::uint32_t{png[at + 2]} << 8) | png[at + 3];
+        if (std::equal(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8), "IDAT")) {
+            idat.insert(idat.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
         }
-        const std::optional<PixelImage> back = PngCodec::Decode(PngCodec::Encode(image));
-        ASSERT_TRUE(back.has_value());
-        ASSERT_EQ(back->Width(), w);
-        ASSERT_EQ(back->Height(), h);
-        EXPECT_TRUE(std::equal(image.Data(), image.Data() + image.ByteSize(), back->Data()));
+        at += 12 + length;
     }
+    std::vector<std::uint8_t> rows(size);
+    uLongf done = size;
+    EXPECT_EQ(uncompress(rows.data(), &done, idat.data(), idat.size()), Z_OK);
+    EXPECT_EQ(done, size);
+    return rows;
+}
+
+TEST(PngCodec, EncodedImagesDecodeToTheSamePixelsAndAreCompressed) {
+    for (const PngCodec::Filtering filtering : {PngCodec::Filtering::Adaptive, PngCodec::Filtering::None}) {
+        for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{200, 100}}) {
+            SCOPED_TRACE(w);
+            PixelImage image(w, h);
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) image.SetPixel(x, y, Color::FromBytes(x % 256, y % 256, (x * y) % 256, (x + 3 * y) % 256));
+            }
+            const std::vector<std::uint8_t> png = PngCodec::Encode(image, nullptr, filtering);
+            const std::optional<PixelImage> back = PngCodec::Decode(png);
+            ASSERT_TRUE(back.has_value());
+            ASSERT_EQ(back->Width(), w);
+            ASSERT_EQ(back->Height(), h);
+            EXPECT_TRUE(std::equal(image.Data(), image.Data() + image.ByteSize(), back->Data()));
+            if (filtering != PngCodec::Filtering::None) continue;
+            // Unfiltered means every row, or the decode still pays for the prediction.
+            const std::size_t stride = static_cast<std::size_t>(w) * 4 + 1;
+            const std::vector<std::uint8_t> rows = InflatedRows(png, stride * h);
+            for (int y = 0; y < h; ++y) EXPECT_EQ(rows[y * stride], 0) << "row " << y;
+        }
+    }
+    EXPECT_TRUE(PngCodec::Encode(PixelImage(), nullptr, PngCodec::Filtering::None).empty());
     // A screenshot-like picture of flat colour: stored uncompressed it would
     // take 1280 x 720 x 4 bytes.
     const std::vector<std::uint8_t> flat = PngCodec::Encode(PixelImage(1280, 720, Color::FromBytes(30, 90, 60, 255)));
     EXPECT_LT(flat.size(), 100000u);
     EXPECT_TRUE(PngCodec::Encode(PixelImage()).empty());
+}
+
+// Straight into a renderer's rows, in its own byte order, rows wider than
+// the picture left alone past its edge; a file of another size is refused.
+TEST(PngCodec, DecodesIntoRowsOfAnyByteOrder) {
+    PixelImage image(3, 2);
+    image.SetPixel(1, 1, Color::FromBytes(10, 20, 30, 40));
+    const std::vector<std::uint8_t> png = PngCodec::Encode(image);
+    struct Case {
+        PngCodec::ByteOrder order;
+        std::uint8_t bytes[4];
+    };
+    for (const Case& c : {Case{PngCodec::ByteOrder::Rgba, {10, 20, 30, 40}}, Case{PngCodec::ByteOrder::Bgra, {30, 20, 10, 40}},
+                          Case{PngCodec::ByteOrder::Argb, {40, 10, 20, 30}}}) {
+        SCOPED_TRACE(static_cast<int>(c.order));
+        constexpr int kPitch = 16;  // 4 bytes a row to spare
+        std::vector<std::uint8_t> rows(kPitch * 2, 0xEE);
+        ASSERT_TRUE(PngCodec::DecodeInto(png, 3, 2, rows.data(), kPitch, c.order));
+        EXPECT_TRUE(std::equal(c.bytes, c.bytes + 4, rows.begin() + kPitch + 4));
+        EXPECT_EQ(rows[0], 0);           // a clear pixel
+        EXPECT_EQ(rows[12], 0xEE);       // past the first row's end
+        EXPECT_EQ(rows[kPitch + 12], 0xEE);
+    }
+    std::vector<std::uint8_t> rows(64);
+    std::string why;
+    EXPECT_FALSE(PngCodec::DecodeInto(png, 2, 2, rows.data(), 16, PngCodec::ByteOrder::Rgba, &why));
+    EXPECT_NE(why.find("3x2"), std::string::npos) << why;
 }
 
 TEST(PngCodec, DecodesCompressedFilteredAndPaletteFiles) {

@@ -444,7 +444,18 @@ TEST(GameAssetLoader, DenserCopiesHangOnTheirSheetsOnlyWhenTheirLayoutMatches) {
         ASSERT_NE(ui.Denser(), nullptr);
         EXPECT_EQ(ui.denserScale, 2.0f);
         EXPECT_EQ(ui.Denser()->Denser(), nullptr) << "the interface has no 3x copy";
+        // The copy decoded ahead is the one the screen will draw.
+        struct Case {
+            platform::Vector2 screen;
+            const platform::Texture* sheet;
+        };
+        for (const Case& c : {Case{{1280, 720}, &ui}, Case{{1920, 1080}, &ui}, Case{{720, 1280}, &ui},
+                              Case{{2560, 1440}, ui.Denser()}, Case{{3840, 2160}, ui.Denser()}}) {
+            EXPECT_EQ(GameAssetLoader::InterfaceSheetFor(assets, c.screen).get(), c.sheet) << c.screen.x;
+        }
     }
+    EXPECT_EQ(GameAssetLoader::InterfaceSheetFor(GameAssetLoader::MakePlaceholders(nullptr), {1280, 720}), nullptr)
+        << "stand-ins are in memory already";
     // One card of the 3x sheet a pixel off, and no 2x interface sheet.
     AssetJson off = LayoutAt(3, "@3x");
     off.tiles["tiles"][7]["x"] = off.tiles["tiles"][7]["x"].get<int>() + 1;
