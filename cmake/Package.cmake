@@ -80,7 +80,7 @@ if(PAWPATH_DPKG_SHLIBDEPS)
 else()
   message(STATUS "No dpkg-shlibdeps (Debian package dpkg-dev): the package lists its libraries by hand")
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
-    ", libsdl2-2.0-0, libpng16-16, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0, libstdc++6, libgcc-s1, libc6")
+    ", libsdl2-2.0-0, libpng16-16, libsdl2-ttf-2.0-0, libstdc++6, libgcc-s1, libc6")
 endif()
 
 include(CPack)

@@ -1,16 +1,16 @@
 # The SDL2 backend, the game program and the generated assets.
 find_package(SDL2 REQUIRED)
-find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 
 # The backend: the only code that includes SDL headers. Pictures are read and
-# written by the engine's own PNG codec, so SDL_image is not needed. The art
+# written by the engine's own PNG codec, so SDL_image is not needed; sound is
+# SDL's own audio and a small mixer of ours (SdlAudioMixer.h says why). The art
 # helpers in src/platform/sdl/art/ belong to the asset tool (Assets.cmake).
 file(GLOB _pawpath_sdl_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/sdl/*.cpp)
 add_library(pawpath_sdl STATIC ${_pawpath_sdl_src})
 target_include_directories(pawpath_sdl PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pawpath_sdl PUBLIC
-  pawpath_engine SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf)
+  pawpath_engine SDL2::SDL2 SDL2_ttf::SDL2_ttf)
 
 # Generated art, sounds and font, written into ${CMAKE_BINARY_DIR}/assets.
 include(${PROJECT_SOURCE_DIR}/cmake/Assets.cmake)

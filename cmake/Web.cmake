@@ -3,7 +3,7 @@
 # linked into game.js + game.wasm + game.data. scripts/web.sh configures it
 # with the prefix of the libraries built by scripts/web-libs.sh and the asset
 # folder the native build's generator wrote.
-set(PAWPATH_WEB_PREFIX "" CACHE PATH "Prefix holding SDL2, SDL2_ttf, SDL2_mixer, freetype, libpng and zlib for WebAssembly")
+set(PAWPATH_WEB_PREFIX "" CACHE PATH "Prefix holding SDL2, SDL2_ttf, freetype, libpng and zlib for WebAssembly")
 set(PAWPATH_WEB_ASSETS "" CACHE PATH "Generated art, sounds and fonts to pack into the page's data file")
 if(NOT EXISTS ${PAWPATH_WEB_PREFIX}/lib/libSDL2.a)
   message(FATAL_ERROR "PAWPATH_WEB_PREFIX (${PAWPATH_WEB_PREFIX}) has no libSDL2.a: run scripts/web-libs.sh")
@@ -65,12 +65,14 @@ file(GLOB _web_app_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
 add_executable(pawpath ${_web_app_src})
 set_target_properties(pawpath PROPERTIES OUTPUT_NAME game SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/module)
 target_compile_definitions(pawpath PRIVATE PAWPATH_VERSION="${PROJECT_VERSION}" PAWPATH_BUILD_ASSET_DIR="/assets")
-# Every library by its full path: emcc turns -lSDL2_mixer into its download-only port.
+# Every library by its full path: emcc turns -lSDL2 and -lSDL2_ttf into its
+# download-only ports. Sound is SDL's own audio (its browser backend is in
+# libSDL2.a) and the game's small mixer.
 target_link_libraries(pawpath PRIVATE pawpath_game pawpath_sdl pawpath_authoring
-  ${PAWPATH_WEB_PREFIX}/lib/libSDL2_ttf.a ${PAWPATH_WEB_PREFIX}/lib/libSDL2_mixer.a
+  ${PAWPATH_WEB_PREFIX}/lib/libSDL2_ttf.a
   ${PAWPATH_WEB_PREFIX}/lib/libfreetype.a ${PAWPATH_WEB_PREFIX}/lib/libSDL2.a
   ${PAWPATH_WEB_PREFIX}/lib/libpng16.a ${PAWPATH_WEB_PREFIX}/lib/libz.a)
-# The mixer's audio needs these from emscripten's JS library, and the shell
+# SDL's browser audio needs these from emscripten's JS library, and the shell
 # would eat the dollar signs of a command-line list: they go through a file.
 set(_web_library_funcs ${CMAKE_BINARY_DIR}/library-funcs.json)
 file(WRITE ${_web_library_funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")

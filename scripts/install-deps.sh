@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev
   nlohmann-json3-dev libpng-dev
   fonts-noto-color-emoji fonts-dejavu-core
   valgrind xvfb xauth xdotool imagemagick x11-apps sox

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links (zlib, libpng, freetype,
-# SDL2, SDL2_ttf, SDL2_mixer with WAV only) for WebAssembly from Debian's own
+# SDL2, SDL2_ttf) for WebAssembly from Debian's own
 # source packages, once, into a prefix kept outside the clone and keyed by the
 # library versions, this script and the compiler, so a fresh clone reuses it.
 # Prints the prefix on its last line. Usage: scripts/web-libs.sh [jobs]
@@ -11,7 +11,7 @@ jobs="${1:-6}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 unset EM_CACHE # Debian's emcc refuses any cache but its own frozen one
 
-sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-mixer)
+sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf)
 
 # The key: the source versions apt would fetch, the compiler, and this file.
 versions=""
@@ -74,14 +74,9 @@ build 'libpng-*' -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTAB
 build 'freetype-*' -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON
 wait "$sdl"
-build 'SDL2_ttf-*' -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF &
-ttf=$!
-build 'SDL2_mixer-*' -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS= -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF
-wait "$ttf"
+build 'SDL2_ttf-*' -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 
-for lib in libz libpng16 libfreetype libSDL2 libSDL2_ttf libSDL2_mixer; do
+for lib in libz libpng16 libfreetype libSDL2 libSDL2_ttf; do
     [ -f "$prefix/lib/$lib.a" ] || { echo "web-libs: $lib.a missing after the build" >&2; exit 1; }
 done
 echo "$versions" >"$prefix/.complete"

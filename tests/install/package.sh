@@ -33,9 +33,12 @@ description="$(field Description)"
 [ "$(head -n1 <<< "$description")" = "tile-matching puzzle with animal tiles" ] || fail "the short description is wrong"
 [ "$(wc -l <<< "$description")" -ge 4 ] || fail "the long description is missing"
 depends="$(field Depends)"
-for need in libsdl2-2.0-0 libpng16-16 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core libc6; do
+for need in libsdl2-2.0-0 libpng16-16 libsdl2-ttf-2.0-0 fonts-dejavu-core libc6; do
     grep -Eq "(^|, )$need( |,|$)" <<< "$depends" || fail "Depends lacks $need: $depends"
 done
+# The game mixes its sounds on SDL's own audio: the mixer library and the
+# codecs it drags in stay off the player's machine.
+! grep -Eq "(^|, )libsdl2-mixer" <<< "$depends" || fail "Depends still names the mixer library: $depends"
 # A misspelt or invented package name would make the package uninstallable;
 # this machine has every one the game needs.
 for dep in $(tr ',' '\n' <<< "$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do

@@ -1,17 +1,14 @@
 #include "platform/sdl/SdlAudioService.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 
-#include "platform/system/ApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
 #include "platform/sdl/SdlAudioSource.h"
-#include "platform/sdl/SdlFileStream.h"
+#include "platform/system/ApplicationService.h"
 #include "platform/system/WaveHeader.h"
 
 namespace pawpath::platform {
@@ -21,15 +18,27 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms: short enough for a tap sound
 
+// SDL calls this on its audio thread, holding the device's lock.
+void RenderInto(void* mixer, Uint8* stream, int bytes) { static_cast<SdlAudioMixer*>(mixer)->Render(stream, bytes); }
+
 }  // namespace
+
+SdlAudioService::DeviceLock::DeviceLock(std::uint32_t device) : device(device) {
+    if (device != 0) SDL_LockAudioDevice(device);
+}
+
+SdlAudioService::DeviceLock::~DeviceLock() {
+    if (device != 0) SDL_UnlockAudioDevice(device);
+}
 
 SdlAudioService::SdlAudioService(ApplicationService& app) : app(app) {}
 
 SdlAudioService::~SdlAudioService() {
-    if (open) {
-        Mix_HaltChannel(-1);
-        clips.clear();
-        Mix_CloseAudio();
+    if (device != 0) {
+        // Closing waits for the audio thread, so no buffer is rendered from
+        // clips about to go.
+        SDL_CloseAudioDevice(device);
+        device = 0;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -49,42 +58,49 @@ void SdlAudioService::OpenDevice() {
             return;
         }
     }
-    // SDL's dummy driver is silence itself: samples decoded for it would
-    // only take memory, and sources keep time by the clips' lengths anyway.
-    heard = driverName != "dummy";
-    if (!heard) app.Log("audio: nothing is heard through the dummy driver, sounds are not decoded");
+    if (device == 0) return;  // the dummy driver: see TryOpen
     for (auto& clip : clips) {
-        if (heard && !clip->GetPath().empty() && clip->GetChunk() == nullptr) Decode(*clip);
+        if (!clip->GetPath().empty() && !clip->HasSamples()) Decode(*clip);
     }
-    for (SdlAudioSource* source : sources) source->AttachChannel(AcquireChannel());
+    for (SdlAudioSource* source : sources) source->OnDeviceOpened();
+    // The device was opened paused: it starts once everything it plays is in place.
+    SDL_PauseAudioDevice(device, 0);
 }
 
 bool SdlAudioService::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) return false;
-    open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     driverName = driver != nullptr ? driver : "unknown";
-    Mix_AllocateChannels(std::max(channelCount, 1));
-    Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
-    app.Log("audio: " + driverName + " driver, " + std::to_string(kFrequency) + " Hz");
+    if (driverName == "dummy") {
+        // SDL's dummy driver is silence itself, yet its device thread would
+        // wake some 43 times a second to be handed silence: no device runs,
+        // nothing is decoded, and sources keep time by the clips' lengths.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        app.Log("audio: dummy driver: nothing is heard, so no device runs and sounds are not decoded");
+        return true;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = SdlAudioMixer::kChannels;
+    wanted.samples = kChunkFrames;
+    wanted.callback = RenderInto;
+    wanted.userdata = &mixer;
+    SDL_AudioSpec got{};
+    // The clips are decoded at the device's own rate, so SDL need not
+    // resample the mix on every buffer; the sample format stays ours.
+    const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (opened == 0) return false;
+    device = opened;
+    rate = got.freq;
+    WithMixer([&](SdlAudioMixer& m) { m.SetMasterVolume(listenerVolume); });
+    app.Log("audio: " + driverName + " driver, " + std::to_string(rate) + " Hz");
     return true;
 }
 
-bool SdlAudioService::Decode(SdlAudioClip& clip) {
+void SdlAudioService::Decode(SdlAudioClip& clip) {
     std::string error;
-    SDL_RWops* stream = SdlFileStream::Open(clip.GetPath(), error);
-    if (stream == nullptr) {
-        app.Log("audio: cannot read " + clip.GetPath() + ": " + error);
-        return false;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
-    if (chunk == nullptr) {
-        app.Log("audio: cannot decode " + clip.GetPath() + ": " + Mix_GetError());
-        return false;
-    }
-    clip.SetChunk(chunk);
-    return true;
+    if (!clip.Decode(rate, error)) app.Log("audio: cannot decode " + clip.GetPath() + ": " + error + "; it stays silent");
 }
 
 const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
@@ -93,14 +109,14 @@ const AudioClip* SdlAudioService::LoadClip(const std::string& wavPath) {
     // The length comes from the file's header, so it is the same with or
     // without a device and a file that is no WAV is refused either way; the
     // samples are read only when the device opens, so they are never held
-    // twice (as read, and as the mixer needs them).
+    // when nothing would hear them.
     const std::optional<double> length = WaveHeader::Length(wavPath);
     if (!length) {
         app.Log("audio: cannot read " + wavPath + ": not a WAV file that can be read");
         return nullptr;
     }
     clips.push_back(std::make_unique<SdlAudioClip>(name, *length, wavPath));
-    if (open && heard) Decode(*clips.back());
+    if (IsOpen()) Decode(*clips.back());
     return clips.back().get();
 }
 
@@ -121,30 +137,21 @@ std::unique_ptr<AudioSource> SdlAudioService::CreateSource() { return std::make_
 
 void SdlAudioService::SetListenerVolume(float volume) {
     listenerVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (open) Mix_MasterVolume(static_cast<int>(std::lround(listenerVolume * MIX_MAX_VOLUME)));
+    WithMixer([&](SdlAudioMixer& m) { m.SetMasterVolume(listenerVolume); });
 }
 
-void SdlAudioService::Attach(SdlAudioSource& source) {
+void SdlAudioService::SetPaused(bool paused) {
+    WithMixer([&](SdlAudioMixer& m) { m.SetPaused(paused); });
+}
+
+int SdlAudioService::Attach(SdlAudioSource& source) {
     sources.push_back(&source);
-    if (open) source.AttachChannel(AcquireChannel());
+    return WithMixer([](SdlAudioMixer& m) { return m.AddVoice(); });
 }
 
-void SdlAudioService::Detach(SdlAudioSource& source) {
+void SdlAudioService::Detach(SdlAudioSource& source, int voice) {
     std::erase(sources, &source);
-    if (source.GetChannel() >= 0) freeChannels.push_back(source.GetChannel());
-}
-
-int SdlAudioService::AcquireChannel() {
-    if (!open) return -1;
-    if (!freeChannels.empty()) {
-        const int c = freeChannels.back();
-        freeChannels.pop_back();
-        return c;
-    }
-    const int c = channelCount++;
-    // Growing the channel table leaves the sounds on existing channels playing.
-    Mix_AllocateChannels(channelCount);
-    return c;
+    WithMixer([&](SdlAudioMixer& m) { m.RemoveVoice(voice); });
 }
 
 }  // namespace pawpath::platform

@@ -1,29 +1,21 @@
 #include "platform/sdl/SdlAudioSource.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/sdl/SdlAudioService.h"
 
 namespace pawpath::platform {
 
-SdlAudioSource::SdlAudioSource(SdlAudioService& service) : service(service) { service.Attach(*this); }
+SdlAudioSource::SdlAudioSource(SdlAudioService& service) : service(service), voice(service.Attach(*this)) {}
 
-SdlAudioSource::~SdlAudioSource() {
-    if (channel >= 0) Mix_HaltChannel(channel);
-    service.Detach(*this);
-}
+SdlAudioSource::~SdlAudioSource() { service.Detach(*this, voice); }
 
-void SdlAudioSource::AttachChannel(int newChannel) {
-    channel = newChannel;
-    if (channel < 0) return;
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    if (silentPlaying && loop && clip != nullptr && clip->GetChunk() != nullptr) {
+void SdlAudioSource::OnDeviceOpened() {
+    if (silentPlaying && loop && clip != nullptr && clip->HasSamples()) {
         silentPlaying = false;
-        Mix_PlayChannel(channel, clip->GetChunk(), -1);
+        service.WithMixer([&](SdlAudioMixer& m) { m.Play(voice, *clip, true); });
     }
 }
 
@@ -36,8 +28,8 @@ void SdlAudioSource::SetClip(const AudioClip* newClip) {
 void SdlAudioSource::Play() {
     if (clip == nullptr) return;
     Stop();
-    if (channel >= 0 && clip->GetChunk() != nullptr) {
-        Mix_PlayChannel(channel, clip->GetChunk(), loop ? -1 : 0);
+    if (service.IsOpen() && clip->HasSamples()) {
+        service.WithMixer([&](SdlAudioMixer& m) { m.Play(voice, *clip, loop); });
         return;
     }
     silentPlaying = true;
@@ -45,7 +37,7 @@ void SdlAudioSource::Play() {
 }
 
 void SdlAudioSource::Stop() {
-    if (channel >= 0) Mix_HaltChannel(channel);
+    service.WithMixer([&](SdlAudioMixer& m) { m.Stop(voice); });
     silentPlaying = false;
 }
 
@@ -56,17 +48,17 @@ bool SdlAudioSource::IsPlaying() const {
         const double elapsed = static_cast<double>(SDL_GetTicks64() - silentStartMs) / 1000.0;
         return elapsed < clip->GetLength();
     }
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return service.WithMixer([&](const SdlAudioMixer& m) { return m.IsPlaying(voice); });
 }
 
 void SdlAudioSource::SetVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    service.WithMixer([&](SdlAudioMixer& m) { m.SetVolume(voice, volume); });
 }
 
 void SdlAudioSource::SetLoop(bool newLoop) {
-    // The mixer fixes the loop count when a sound starts; a change applies to
-    // the next Play, as it does for a phone engine's source.
+    // A change applies to the next Play, as it does for a phone engine's
+    // source: the music is set to loop and then started.
     loop = newLoop;
 }
 

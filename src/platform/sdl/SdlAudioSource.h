@@ -1,12 +1,12 @@
-// One voice on its own mixer channel. A silent clip, or a service without a
-// device, still "plays" for the clip's length so game code sees the same
-// IsPlaying either way.
+// One voice of the mixer. A silent clip, or a service without a device,
+// still "plays" for the clip's length so game code sees the same IsPlaying
+// either way.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/system/AudioSource.h"
 #include "platform/sdl/SdlAudioClip.h"
+#include "platform/system/AudioSource.h"
 
 namespace pawpath::platform {
 
@@ -29,16 +29,16 @@ public:
     void             SetLoop(bool loop) override;
     bool             GetLoop() const override { return loop; }
 
-    // The service's side: the channel given once the device opens. A looping
-    // sound that was playing silently is carried over onto it, so music
-    // started before the device opened is heard.
-    void AttachChannel(int newChannel);
-    int  GetChannel() const { return channel; }
+    // The service's side, once the device is open and the clips decoded: a
+    // looping sound that was playing silently is carried over onto the
+    // mixer, so music started before the device opened is heard.
+    void OnDeviceOpened();
+    int  GetChannel() const { return voice; }  // the mixer's voice number
 
 private:
     SdlAudioService& service;
     const SdlAudioClip* clip = nullptr;
-    int channel = -1;                 // -1 without a mixer
+    int voice = -1;
     float volume = 1.0f;
     bool loop = false;
     bool silentPlaying = false;

@@ -266,6 +266,9 @@ struct SdlPlatform::State {
     // that shows it runs now, since the browser runs no frames for a hidden page.
     void PageHidden(Scene& scene, bool hidden) {
         scene.SendApplicationPause(hidden);
+        // The browser keeps feeding the sound of a hidden page, and no frame
+        // runs there to stop its music.
+        audio->SetPaused(hidden);
         if (hidden) {
             application->Log("page hidden");
             PresentFrame(scene);
@@ -302,8 +305,8 @@ bool SdlPlatform::Start() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     StopSignal::Install();
     if (s.config.headless) {
-        // Nothing to show and nobody to hear: no video, and the mixer runs on
-        // the dummy driver unless the environment asks for another.
+        // Nothing to show and nobody to hear: no video, and the dummy audio
+        // driver (no device runs) unless the environment asks for another.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (SDL_Init(0) != 0) {
             app.Log(std::string("sdl: cannot start: ") + SDL_GetError());

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
@@ -15,11 +14,14 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SdlTestSupport.h"
+#include "TestWave.h"
 #include "platform/headless/TempFolder.h"
 #include "platform/sdl/SdlApplicationService.h"
 #include "platform/sdl/SdlAudioClip.h"
+#include "platform/sdl/SdlAudioMixer.h"
 #include "platform/sdl/SdlAudioService.h"
 #include "platform/sdl/SdlAudioSource.h"
 #include "platform/sdl/SdlScreenService.h"
@@ -133,26 +135,7 @@ TEST(SdlApplicationServiceTest, SystemLanguageIsTheFirstPreferredLocalesLanguage
     EXPECT_EQ(app.GetIdentifier(), "com.pawpath.game");
 }
 
-// A mono 16-bit WAV of a sine tone.
-void WriteTone(const std::string& path, double seconds, int rate = 22050) {
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&f](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&f](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + frames * 2);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    f.write("data", 4);
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
-}
+using testing::WriteTone;
 
 class SdlAudioServiceTest : public ::testing::Test {
 protected:
@@ -188,13 +171,13 @@ TEST_F(SdlAudioServiceTest, ClipsKeepTheirLengthBeforeAndAfterTheDeviceOpens) {
     EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
     const AudioClip* later = audio->LoadClip(folder.Path() + "/tone.wav");
     EXPECT_EQ(later, clip);
-    EXPECT_NE(static_cast<const SdlAudioClip*>(clip)->GetChunk(), nullptr);  // decoded when the device opened
+    EXPECT_TRUE(static_cast<const SdlAudioClip*>(clip)->HasSamples());  // decoded when the device opened
 }
 
 TEST_F(SdlAudioServiceTest, EverySourceHasItsOwnChannelAndItsSoundEnds) {
     auto audio = std::make_unique<SdlAudioService>(log);
     const AudioClip* clip = audio->LoadClip(folder.Path() + "/tone.wav");
-    auto early = audio->CreateSource();  // made before the device: gets a channel when it opens
+    auto early = audio->CreateSource();  // made before the device: plays on it once it opens
     audio->OpenDevice();
     auto second = audio->CreateSource();
     const int a = static_cast<SdlAudioSource&>(*early).GetChannel();
@@ -232,25 +215,28 @@ TEST_F(SdlAudioServiceTest, LoopStartedBeforeTheDeviceOpensIsHeardAfterwards) {
     music->Play();
     EXPECT_TRUE(music->IsPlaying());
     audio->OpenDevice();
-    const int channel = static_cast<SdlAudioSource&>(*music).GetChannel();
-    ASSERT_GE(channel, 0);
-    EXPECT_NE(Mix_Playing(channel), 0);
+    const int voice = static_cast<SdlAudioSource&>(*music).GetChannel();
+    ASSERT_GE(voice, 0);
+    // On the mixer, not only keeping time by the clip's length.
+    EXPECT_TRUE(audio->WithMixer([&](const SdlAudioMixer& m) { return m.IsPlaying(voice); }));
 }
 
 TEST_F(SdlAudioServiceTest, VolumesAreClampedAndReachTheMixer) {
     auto audio = std::make_unique<SdlAudioService>(log);
-    audio->SetListenerVolume(0.5f);  // before the device: applied when it opens
+    auto master = [&] { return audio->WithMixer([](const SdlAudioMixer& m) { return m.GetMasterVolume(); }); };
+    audio->SetListenerVolume(0.5f);  // before the device: the mixer has it when it opens
     audio->OpenDevice();
-    EXPECT_EQ(Mix_MasterVolume(-1), 64);
+    EXPECT_FLOAT_EQ(master(), 0.5f);
     audio->SetListenerVolume(3.0f);
     EXPECT_FLOAT_EQ(audio->GetListenerVolume(), 1.0f);
-    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+    EXPECT_FLOAT_EQ(master(), 1.0f);
     audio->SetListenerVolume(-1.0f);
-    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    EXPECT_FLOAT_EQ(master(), 0.0f);
 
     auto source = audio->CreateSource();
+    const int voice = static_cast<SdlAudioSource&>(*source).GetChannel();
     source->SetVolume(0.25f);
-    EXPECT_EQ(Mix_Volume(static_cast<SdlAudioSource&>(*source).GetChannel(), -1), 32);
+    EXPECT_FLOAT_EQ(audio->WithMixer([&](const SdlAudioMixer& m) { return m.GetVolume(voice); }), 0.25f);
     source->SetVolume(7.0f);
     EXPECT_FLOAT_EQ(source->GetVolume(), 1.0f);
 }
@@ -259,9 +245,11 @@ TEST_F(SdlAudioServiceTest, AFailingDriverFallsBackToTheDummyOne) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     auto audio = std::make_unique<SdlAudioService>(log);
     audio->OpenDevice();
-    EXPECT_TRUE(audio->IsOpen());
     EXPECT_EQ(audio->GetDriverName(), "dummy");
     EXPECT_TRUE(log.HasLogged("audio: no sound device"));
+    // Nobody hears the dummy driver: no device thread wakes for its silence.
+    EXPECT_FALSE(audio->IsOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength) {
@@ -274,7 +262,7 @@ TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength
     const AudioClip* late = audio->LoadClip(folder.Path() + "/late.wav");
     ASSERT_NE(late, nullptr);
     for (const AudioClip* clip : {early, late}) {
-        EXPECT_EQ(static_cast<const SdlAudioClip*>(clip)->GetChunk(), nullptr);
+        EXPECT_FALSE(static_cast<const SdlAudioClip*>(clip)->HasSamples());
         EXPECT_NEAR(clip->GetLength(), 0.3, 0.001);
     }
 
@@ -287,6 +275,38 @@ TEST_F(SdlAudioServiceTest, TheDummyDriverDecodesNothingYetSoundsLastTheirLength
     while (voice->IsPlaying() && SDL_GetTicks64() - start < 3000) SDL_Delay(20);
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_GE(SDL_GetTicks64() - start, 250u);  // not over before the clip's length
+}
+
+TEST_F(SdlAudioServiceTest, ADamagedWaveIsLoggedAndPlaysSilently) {
+    // Headers that pass the length check and name samples SDL cannot read.
+    struct Case {
+        std::string name;
+        testing::WaveFormat format;
+    };
+    const std::vector<Case> cases = {{"unknown-encoding", {.encoding = 0x1234}},
+                                     {"odd-bits", {.bits = 13}},
+                                     {"adpcm-without-its-fields", {.encoding = 0x11, .bits = 4}}};
+    const std::vector<std::int16_t> samples(4410, 5000);
+    auto audio = std::make_unique<SdlAudioService>(log);
+    auto voice = audio->CreateSource();
+    const int mixerVoice = static_cast<SdlAudioSource&>(*voice).GetChannel();
+    std::vector<const AudioClip*> damaged;
+    for (const Case& c : cases) {
+        testing::WriteWave(folder.Path() + "/" + c.name + ".wav", samples, c.format);
+        damaged.push_back(audio->LoadClip(folder.Path() + "/" + c.name + ".wav"));
+        ASSERT_NE(damaged.back(), nullptr) << c.name;
+    }
+    audio->OpenDevice();
+    ASSERT_EQ(audio->GetDriverName(), "disk");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_TRUE(log.HasLogged("audio: cannot decode " + folder.Path() + "/" + cases[i].name + ".wav"));
+        EXPECT_FALSE(static_cast<const SdlAudioClip*>(damaged[i])->HasSamples());
+        voice->SetClip(damaged[i]);
+        voice->Play();
+        EXPECT_TRUE(voice->IsPlaying());  // keeps time by its length, heard by nobody
+        EXPECT_FALSE(audio->WithMixer([&](const SdlAudioMixer& m) { return m.IsPlaying(mixerVoice); }));
+    }
 }
 
 struct OrientationCase {
