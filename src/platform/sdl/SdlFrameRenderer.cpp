@@ -772,8 +772,9 @@ const SdlTextCache::Rendered* SdlFrameRenderer::PlaceText(const TextItem& item, 
     if (vertical == 1) y += (item.rect.height - h) * 0.5f;
     if (vertical == 2) y += item.rect.height - h;
     // Whole pixels: a text drawn between pixels is smeared by the filter.
-    dst = {std::round(x), std::round(y), w, h};
-    return r;
+    dst = {std::round(x) + static_cast<float>(r->ink.x), std::round(y) + static_cast<float>(r->ink.y),
+           static_cast<float>(r->ink.w), static_cast<float>(r->ink.h)};
+    return r->texture != nullptr ? r : nullptr;
 }
 
 void SdlFrameRenderer::DrawText(const TextItem& item) {

@@ -11,6 +11,27 @@ namespace pawpath::platform {
 
 namespace {
 
+// The smallest rectangle holding every pixel of a 32-bit surface that is
+// not wholly clear; empty when all of it is.
+SDL_Rect InkBounds(const SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (surface.format->BytesPerPixel != 4 || alpha == 0) return {0, 0, surface.w, surface.h};
+    int left = surface.w, right = -1, top = surface.h, bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & alpha) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -110,10 +131,18 @@ const SdlTextCache::Rendered* SdlTextCache::Get(SDL_Renderer* renderer, int rend
     SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), fg, static_cast<Uint32>(wrapWidth)));
     if (!surface) return nullptr;
     Entry entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!entry.texture) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    entry.rendered = {entry.texture.get(), surface->w, surface->h};
+    const SDL_Rect ink = InkBounds(*surface);
+    if (ink.w > 0 && ink.h > 0) {
+        // Clear pixels blend to nothing, so the part with ink draws the same picture.
+        auto* first = static_cast<Uint8*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4;
+        SurfacePtr inked(SDL_CreateRGBSurfaceWithFormatFrom(first, ink.w, ink.h, 32, surface->pitch,
+                                                            surface->format->format));
+        if (!inked) return nullptr;
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer, inked.get()));
+        if (!entry.texture) return nullptr;
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    entry.rendered = {entry.texture.get(), surface->w, surface->h, ink};
     entry.lastUsedFrame = frame;
     ++renders;
     auto [it, inserted] = entries.emplace(Key{owned, pixelSize, rgb, wrapWidth, static_cast<int>(align), bold}, std::move(entry));

@@ -20,10 +20,15 @@ namespace pawpath::platform {
 
 class SdlTextCache : public TextMeasure {
 public:
+    // A text as drawn: the box the font lays it out in (width x height, the
+    // wrap width wide when it wraps), and where in that box the texture
+    // stands. The texture holds only the part with ink: a wrapped level
+    // number was otherwise a texture four times its ink, mostly clear.
     struct Rendered {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // nullptr when the text leaves no ink at all
         int width = 0;
         int height = 0;
+        SDL_Rect ink{0, 0, 0, 0};
     };
     enum class Align { Left, Center, Right };
 
