@@ -38,8 +38,11 @@ set(_pawpath_sounds match refused pick hint reshuffle click win lose background 
 set(PAWPATH_ASSET_FILES)
 foreach(f tiles.png tiles.json tiles@2x.png tiles@2x.json tiles@3x.png tiles@3x.json ui.png ui.json ui@2x.png ui@2x.json
           backdrop.png backdrop_portrait.png icon-48.png icon-128.png icon-192.png icon-256.png icon-512.png
-          ad_animals.png ad_animals.json)
+          ad_animals.json)
   list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/${f})
+endforeach()
+foreach(kind 0 1 4 12 6 2 9 5)
+  list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/ad_animal_${kind}.png)
 endforeach()
 foreach(s ${_pawpath_sounds})
   list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/${s}.wav)

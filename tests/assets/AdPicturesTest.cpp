@@ -1,6 +1,7 @@
 // The interstitial's own animals: whole emoji at the size the font draws
 // them, large enough for the ad's card without stretching, and with nothing
-// but the animal in them (no tile card, no square of another colour).
+// but the animal in them (no tile card, no square of another colour), each
+// in a picture file of its own.
 #include <gtest/gtest.h>
 
 #include "assets/AssetFiles.h"
@@ -10,11 +11,13 @@ namespace {
 
 TEST(AdPicturesTest, WholeAnimalsLargeEnoughAndOnNothingButTheirOwnShape) {
     const nlohmann::json doc = LoadJson("ad_animals.json");
-    const platform::PixelImage sheet = LoadPng("ad_animals.png");
     ASSERT_TRUE(doc.contains("sprites"));
     ASSERT_GE(doc["sprites"].size(), 6u) << "a handful of animals, so ads in a row differ";
     for (const auto& [name, entry] : doc["sprites"].items()) {
         SCOPED_TRACE(name);
+        // Each animal a file of its own, so an ad decodes only the one it shows.
+        ASSERT_TRUE(entry.contains("image"));
+        const platform::PixelImage sheet = LoadPng(entry["image"].get<std::string>());
         const Box b = Box::From(entry);
         ASSERT_TRUE(b.Inside(sheet.Width(), sheet.Height()));
         // The card draws its animal up to about 130 pixels at 1280 x 720.

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <future>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "AnimalList.h"
 #include "BackdropPainter.h"
@@ -101,15 +105,25 @@ int main(int argc, char** argv) {
         }
         // The interstitial's animals, whole and at the emoji's own size, with
         // no tile card under them: the ad draws them on its own card and never
-        // larger than this, so they stay sharp.
+        // larger than this, so they stay sharp. One picture file each, listed
+        // in ad_animals.json: an ad shows one animal at a time, and a shared
+        // sheet was all eight held in memory for the one the banner shows.
         jobs.emplace_back("ad_animals", [&] {
-            // Four to a row, two rows: a wider sheet would leave most of its second row empty.
-            const int gap = 2;
-            SpriteSheet sheet(1, 4 * (pictures.front().Width() + gap) + gap);
+            nlohmann::json sprites = nlohmann::json::object();
             for (const int kind : {0, 1, 4, 12, 6, 2, 9, 5}) {
-                sheet.Add("animal_" + std::to_string(kind), pictures.at(static_cast<std::size_t>(kind)));
+                const FloatImage& picture = pictures.at(static_cast<std::size_t>(kind));
+                const std::string file = "ad_animal_" + std::to_string(kind) + ".png";
+                std::string error;
+                if (!platform::PngCodec::WriteFile(picture.ToPixels(), options.out + "/" + file, &error,
+                                                   platform::PngCodec::Filtering::None)) {
+                    throw std::runtime_error(error);
+                }
+                sprites["animal_" + std::to_string(kind)] = {
+                    {"image", file}, {"x", 0}, {"y", 0}, {"w", picture.Width()}, {"h", picture.Height()}};
             }
-            sheet.Write(options.out, "ad_animals");
+            std::ofstream json(options.out + "/ad_animals.json");
+            json << nlohmann::json{{"sprites", sprites}}.dump(1) << '\n';
+            if (!json) throw std::runtime_error("cannot write " + options.out + "/ad_animals.json");
         });
         // Kind 0 is on every level's board, so the icon shows an animal players know.
         jobs.emplace_back("icons", [&] { IconBuilder(palette).Write(pictures.front(), options.out); });

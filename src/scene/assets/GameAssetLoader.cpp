@@ -366,19 +366,23 @@ void LoadInterface(const UiSheet& ui, GameAssets& assets, std::vector<std::strin
     }
 }
 
-// Every whole rectangle of the ads' sheet; nothing from a sheet that is
-// missing or damaged.
+// The ads' animals, each from the picture file its entry names: an ad shows
+// one at a time, so only that one is ever decoded. An entry whose file is
+// missing or damaged, or whose name reaches out of the folder, is left out.
 std::vector<Sprite> ReadAdPictures(const platform::ImageService& images, const std::string& folder) {
     std::vector<Sprite> pictures;
     std::string error;
     try {
         const std::optional<nlohmann::json> doc = ReadJson(folder + "/ad_animals.json", error);
         if (!doc || !doc->contains("sprites")) return pictures;
-        const std::shared_ptr<Texture> sheet = ReadTexture(images, folder + "/ad_animals.png", error);
-        if (!sheet) return pictures;
         for (const auto& [name, entry] : (*doc)["sprites"].items()) {
+            if (!entry.is_object() || !entry.contains("image") || !entry["image"].is_string()) continue;
+            const std::string file = entry["image"].get<std::string>();
+            if (file.empty() || file.find('/') != std::string::npos || file.find("..") != std::string::npos) continue;
+            const std::shared_ptr<Texture> picture = ReadTexture(images, folder + "/" + file, error);
+            if (!picture) continue;
             const PixelRect r = RectOf(entry);
-            if (FitsSheet(r, *sheet)) pictures.emplace_back(sheet, r, Vector2{0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit);
+            if (FitsSheet(r, *picture)) pictures.emplace_back(picture, r, Vector2{0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit);
         }
     } catch (const nlohmann::json::exception&) {
         pictures.clear();

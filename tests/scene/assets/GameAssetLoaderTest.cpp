@@ -469,3 +469,30 @@ TEST(GameAssetLoader, DenserCopiesHangOnTheirSheetsOnlyWhenTheirLayoutMatches) {
     EXPECT_EQ(assets.card.texture->Denser()->Denser(), nullptr);
     EXPECT_EQ(assets.Ui("button_blue").texture->Denser(), nullptr);
 }
+
+// Each ad animal comes from the picture file its entry names, so an ad
+// decodes only the one it shows; an entry whose file is missing, or whose
+// name reaches out of the art folder, is left out rather than read.
+TEST(GameAssetLoader, AdAnimalsComeFromTheirOwnFilesInsideTheFolder) {
+    platform::HeadlessHarness h;
+    platform::TempFolder dir("assets");
+    WriteAssets(h, dir.Path(), 1, "");
+    WritePng(h, dir / "ad_animal_3.png", 136, 128);
+    WritePng(h, dir / "ad_animal_7.png", 140, 130);
+    std::filesystem::create_directory(dir / "inner");
+    WritePng(h, dir / "inner/outside.png", 136, 128);
+    WriteText(dir / "ad_animals.json", R"({"sprites": {
+        "animal_3": {"image": "ad_animal_3.png", "x": 0, "y": 0, "w": 136, "h": 128},
+        "animal_7": {"image": "ad_animal_7.png", "x": 0, "y": 0, "w": 140, "h": 130},
+        "gone": {"image": "ad_animal_9.png", "x": 0, "y": 0, "w": 136, "h": 128},
+        "reaching": {"image": "inner/outside.png", "x": 0, "y": 0, "w": 136, "h": 128},
+        "climbing": {"image": "../ad_animal_3.png", "x": 0, "y": 0, "w": 136, "h": 128},
+        "too large": {"image": "ad_animal_3.png", "x": 0, "y": 0, "w": 137, "h": 128}}})");
+    std::vector<std::string> problems;
+    const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
+    ASSERT_EQ(assets.adPictures.size(), 2u);
+    EXPECT_NE(assets.adPictures[0].texture, assets.adPictures[1].texture);
+    EXPECT_EQ(assets.adPictures[0].texture->Width(), 136);
+    EXPECT_EQ(assets.adPictures[1].texture->Width(), 140);
+    EXPECT_EQ(assets.adPictures[1].rect, (PixelRect{0, 0, 140, 130}));
+}
