@@ -36,7 +36,10 @@ export class GamePage {
 
   onConsole(message) {
     const text = message.text();
-    if (message.type() === 'error') this.errors.push(`${this.name}: console error: ${text}`);
+    // The tab's icon is fetched by the browser itself, not by the game; a fetch of it refused
+    // while the page reloads or closes says nothing of the game (see the launch flags in run.mjs).
+    const favicon = /\/icons\/icon-48\.png$/.test(message.location()?.url ?? '') || /\/icons\/icon-48\.png'/.test(text);
+    if (message.type() === 'error' && !favicon) this.errors.push(`${this.name}: console error: ${text}`);
     if (process.env.PAWPATH_WEB_TEST_LOG) console.log(`[${this.name}] ${message.type()}: ${text}`);
     this.lines.push(text);
     let m;

@@ -45,7 +45,12 @@ const desktop = { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: fals
 const server = await startServer(site);
 const args = ['--headless=new', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--no-first-run', '--mute-audio',
-  '--autoplay-policy=user-gesture-required'];
+  '--autoplay-policy=user-gesture-required',
+  // The test server is on the loopback address. Now and then the browser's own favicon fetch, made
+  // while a page reloads or closes, runs from an opaque origin, and the guard for private
+  // networks then refuses it with a console error that is not the game's (GamePage leaves that
+  // one out). A real site is served from its own origin, where this never happens.
+  '--disable-features=BlockInsecurePrivateNetworkRequests,LocalNetworkAccessChecks'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, protocolTimeout: 60000 });
 // Each screen has a profile of its own: storage, cache and service worker.
