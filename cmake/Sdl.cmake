@@ -40,7 +40,7 @@ if(_pawpath_sdl_test_src)
   target_compile_definitions(sdl_tests PRIVATE PAWPATH_TEST_ASSET_DIR="${PAWPATH_ASSET_DIR}")
   add_dependencies(sdl_tests pawpath_assets)
   pawpath_discover_tests(sdl_tests PREFIX "sdl." SECONDS 10 ENVIRONMENT "SDL_AUDIODRIVER=dummy"
-    SLOW "ScreenLayout.*=60" "SliceSeam.*=30" "StillLayer.*=60")
+    SLOW "ScreenLayout.*=60" "SliceSeam.*=30" "PartialRedraw.*=60")
 endif()
 
 # The real program, end to end. Each script gets the program, a scratch folder
