@@ -185,7 +185,9 @@ constexpr int kMaxRepeatCells = 4096;  // past this a triangle is drawn clamped 
 SdlFrameRenderer::SdlFrameRenderer(std::string fontPath) : texts(std::move(fontPath)) {}
 
 void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
-    shownFrom = FirstShownCommand(r, list);
+    // Asked once a frame: the cover test, the region and the bounds all use it.
+    if (SDL_GetRendererOutputSize(r, &outputWidth, &outputHeight) != 0) outputWidth = outputHeight = 0;
+    shownFrom = FirstShownCommand(list, outputWidth, outputHeight);
     if (r != renderer || rendererGeneration != generation) {
         SDL_RendererInfo info;
         software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -197,7 +199,6 @@ void SdlFrameRenderer::Begin(SDL_Renderer* r, int rendererGeneration, const Draw
     }
     renderer = r;
     generation = rendererGeneration;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     clipActive = false;
     SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -209,32 +210,39 @@ void SdlFrameRenderer::Clear(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlFrameRenderer::End() {
+
+void SdlFrameRenderer::DrawWhole(const DrawList& list) {
+    SetClip(false, {});
+    Clear(list);
+    DrawCommands(list, 0, list.Commands().size());
+}
+
+void SdlFrameRenderer::Finish() {
     inRegion = false;
     SetClip(false, {});
     textures.EndFrame();
     texts.EndFrame();
     scaled.EndFrame();
+    // The frame now on the target, which the next one's changes are told against.
+    drawnBounds.swap(bounds);
+    drawnWidth = outputWidth;
+    drawnHeight = outputHeight;
+    fresh = false;
 }
 
 void SdlFrameRenderer::Draw(SDL_Renderer* r, int rendererGeneration, const DrawList& list) {
     Begin(r, rendererGeneration, list);
     Measure(list, bounds);
-    Clear(list);
-    DrawCommands(list, 0, list.Commands().size());
-    End();
-    drawnBounds.swap(bounds);
-    SDL_GetRendererOutputSize(renderer, &drawnWidth, &drawnHeight);
-    fresh = false;
+    DrawWhole(list);
+    Finish();
 }
 
 bool SdlFrameRenderer::DrawChanges(SDL_Renderer* r, int rendererGeneration, const DrawList& list,
                                    const DrawListSnapshot& shown, bool targetKeepsPixels) {
     Begin(r, rendererGeneration, list);
     Measure(list, bounds);
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const int w = outputWidth;
+    const int h = outputHeight;
     // Only where fill is the cost, each command draws alone (a GPU run of
     // sprites may span a rectangle's edge), and the target holds the frame
     // the old bounds describe.
@@ -279,24 +287,16 @@ bool SdlFrameRenderer::DrawChanges(SDL_Renderer* r, int rendererGeneration, cons
     }
     if (!partial) {
         region.Reset(w, h);
-        SetClip(false, {});
-        Clear(list);
-        DrawCommands(list, 0, list.Commands().size());
+        DrawWhole(list);
     }
-    End();
-    drawnBounds.swap(bounds);
-    drawnWidth = w;
-    drawnHeight = h;
-    fresh = false;
+    Finish();
     return partial;
 }
 
 SdlFrameRenderer::~SdlFrameRenderer() = default;
 
-std::size_t SdlFrameRenderer::FirstShownCommand(SDL_Renderer* r, const DrawList& list) {
-    int w = 0;
-    int h = 0;
-    if (SDL_GetRendererOutputSize(r, &w, &h) != 0) return 0;
+std::size_t SdlFrameRenderer::FirstShownCommand(const DrawList& list, int w, int h) {
+    if (w <= 0 || h <= 0) return 0;
     const std::vector<DrawCommand>& commands = list.Commands();
     for (std::size_t i = commands.size(); i-- > 0;) {
         if (commands[i].kind != DrawKind::Image) continue;

@@ -70,13 +70,16 @@ private:
     SDL_Rect Bounds(const DrawList& list, const DrawCommand& c);
     // Where a text goes on screen, and its rendered picture; nullptr for none.
     const SdlTextCache::Rendered* PlaceText(const TextItem& item, SDL_FRect& dst);
-    void End();
+    // Clears and draws every command, no region.
+    void DrawWhole(const DrawList& list);
+    // Ends the frame and keeps its bounds and size for the next one's changes.
+    void Finish();
     void DecodeAhead(SDL_Renderer* r, int rendererGeneration, const DrawList& list);
     // The last command that paints every pixel of the output in one opaque
     // colour (a screen's cover); 0 when none does. Nothing before it shows,
     // so it is neither drawn nor decoded: the level select hides the
     // backdrop and the board, whose pictures then wait for a level.
-    static std::size_t FirstShownCommand(SDL_Renderer* r, const DrawList& list);
+    static std::size_t FirstShownCommand(const DrawList& list, int width, int height);
     void DrawSprite(const SpriteItem& item);
     // Sprites that follow one another in the list and share a texture go
     // to the GPU as one call; returns the first command after the run. The
