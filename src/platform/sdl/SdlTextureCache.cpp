@@ -64,12 +64,16 @@ bool SdlTextureCache::CreateStreaming(SDL_Renderer* renderer, const Texture& tex
         entry.texture.reset();
         return false;
     }
-    entry.width = texture.Width();
-    entry.height = texture.Height();
+    TakeNew(texture, entry, texture.Width(), texture.Height());
+    return true;
+}
+
+void SdlTextureCache::TakeNew(const Texture& texture, Entry& entry, int width, int height) {
+    entry.width = width;
+    entry.height = height;
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.filter = texture.filterMode;
     SetScaleMode(entry.texture.get(), entry.filter);
-    return true;
 }
 
 void SdlTextureCache::FinishDecodedInto(const Texture& texture, Entry& entry, const std::uint8_t* pixels, int pitch,
@@ -106,11 +110,7 @@ bool SdlTextureCache::Upload(SDL_Renderer* renderer, const Texture& texture, Ent
         // it need no conversion, which keeps a full board inside the frame budget.
         entry.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
         if (!entry.texture) return false;
-        entry.width = w;
-        entry.height = h;
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        entry.filter = texture.filterMode;
-        SetScaleMode(entry.texture.get(), entry.filter);
+        TakeNew(texture, entry, w, h);
     }
     // Converted a band of rows at a time: a whole-picture buffer would stay
     // as large as the backdrop for the rest of the run.

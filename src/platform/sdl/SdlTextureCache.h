@@ -67,6 +67,8 @@ private:
     bool Upload(SDL_Renderer* renderer, const Texture& texture, Entry& entry);
     // The software renderer's textures are plain memory that a worker may
     // fill: a streaming texture is made and locked for the decode.
+    // A texture just made for `texture`: its size, blending and filter.
+    static void TakeNew(const Texture& texture, Entry& entry, int width, int height);
     bool CreateStreaming(SDL_Renderer* renderer, const Texture& texture, Entry& entry, void*& pixels, int& pitch);
     void FinishDecodedInto(const Texture& texture, Entry& entry, const std::uint8_t* pixels, int pitch, bool decoded,
                            const std::string& error);
