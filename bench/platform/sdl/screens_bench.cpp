@@ -45,8 +45,11 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // The game as the program builds it, on the headless services.
 struct Game {
+    // A tall size is a window the player drew tall after the game started
+    // wide: the game turns with it.
     explicit Game(const std::string& language = "en", int width = 1280, int height = 720) {
-        h.screen.SetSize(width, height);
+        const bool tall = height > width;
+        h.screen.SetSize(tall ? height : width, tall ? width : height);
         h.scene.random.Seed(7);
         std::vector<std::string> problems;
         GameTuning tuning;
@@ -55,6 +58,11 @@ struct Game {
         for (const std::string& p : problems) std::cerr << "assets: " << p << "\n";
         game = GameScene::Build(h.scene, assets, tuning);
         h.StepFrame();
+        if (tall) {
+            h.screen.SetSize(width, height);
+            h.screen.SetOrientation(ScreenOrientation::Portrait);
+            h.StepFrame();
+        }
     }
     HeadlessHarness h;
     GameScene game;

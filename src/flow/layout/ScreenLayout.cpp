@@ -88,20 +88,41 @@ void ScreenLayout::LayOutHud(const LayoutSpace& space) {
     if (timer) Put(*timer, plan.timer);
     if (plate) Put(*plate, plan.plate);
     for (std::size_t k = 0; k < row.buttons.size() && k < plan.buttons.size(); ++k) {
-        if (row.buttons[k]) Put(*row.buttons[k], plan.buttons[k]);
+        if (row.buttons[k]) PutRound(*row.buttons[k], plan.buttons[k]);
+    }
+}
+
+void ScreenLayout::PutRound(platform::RectTransform& button, const Box& box) {
+    Put(button, box);
+    auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.button == &button; });
+    if (face == faces.end()) {
+        // First laid out at the size it was built at: what its pieces stand at now is their design place.
+        Face made{&button, {}};
+        for (platform::GameObject* child : button.GetGameObject().GetChildren()) {
+            if (auto* piece = child->GetComponent<platform::RectTransform>()) {
+                made.pieces.push_back({piece, piece->anchoredPosition});
+            }
+        }
+        face = faces.insert(faces.end(), std::move(made));
+    }
+    const float k = box.width / HudPlan::kButtonWidth;
+    for (const FacePiece& p : face->pieces) {
+        p.piece->anchoredPosition = {p.position.x * k, p.position.y * k};
+        p.piece->GetTransform().localScale = {k, k, 1.0f};
     }
 }
 
 void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
     const SelectPlan plan = SelectPlan::Make(space);
     if (title) Put(*title, plan.title);
-    if (menuSound) Put(*menuSound, plan.sound);
-    if (menuMusic) Put(*menuMusic, plan.music);
+    if (menuSound) PutRound(*menuSound, plan.sound);
+    if (menuMusic) PutRound(*menuMusic, plan.music);
     if (relaxed) Put(*relaxed, plan.relaxed);
     if (statistics) Put(*statistics, plan.statistics);
     if (tableView) Put(*tableView, plan.table);
     if (table) {
-        table->cellWidth = table->cellHeight = plan.cell;
+        table->cellWidth = plan.cell;
+        table->cellHeight = plan.rowHeight;
         table->LayOut();
     }
 }

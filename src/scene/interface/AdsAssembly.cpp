@@ -10,6 +10,7 @@
 #include "flow/layout/ScreenLayout.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainObjControl.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
@@ -130,6 +131,9 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     // under the open table lays it out again.
     if (SelectLevelScript* table = game.selectLevelScript) fitter.onFitted.push_back([table] { table->LayOut(); });
     if (game.holder) game.holder->camScript = &fitter;
+    // A window the player draws tall or wide turns the game as the HUD's
+    // turn button does: its layout, the camera and the tile pictures.
+    if (InGameScript* hud = game.inGameScript) fitter.onScreenTurned = [hud](bool landscape) { hud->TurnGame(landscape); };
 
     platform::GameObject& adsObject = scene.CreateObject("AdsController");
     adsObject.SetActive(false);
