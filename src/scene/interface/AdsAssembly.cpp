@@ -120,6 +120,10 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
             fitter.boardArea = [layout](platform::Vector2 screen, platform::PixelRect safe, bool landscapeHud) {
                 return layout->BoardArea(screen, safe, landscapeHud);
             };
+            // A turn the fit itself starts (a window drawn tall) switches the
+            // HUD's layout after the interface was laid out this frame: lay it
+            // out again before the frame is drawn.
+            fitter.onFitted.push_back([layout] { layout->Update(); });
         }
     }
     if (platform::GameObject* backdrop = scene.Find("Backdrop")) {
