@@ -106,6 +106,41 @@ void BM_SelectScreenFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectScreenFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// A headless frame of the HUD over a full board while the player drags the
+// window's edge: with range(0) 1, every frame has a size one pixel off the
+// last, so each one lays the interface out and fits the camera again; with 0
+// the window stands still. The difference is what a drag costs a frame.
+void BM_HudFrameWhileWindowDragged(benchmark::State& state) {
+    Game g("vi");
+    g.game.StartLevel(150);
+    g.h.StepSeconds(2.0);
+    DrawList list;
+    const bool dragged = state.range(0) != 0;
+    const bool tall = state.range(1) != 0;
+    int step = 0;
+    for (auto _ : state) {
+        if (dragged || step == 0) {
+            const int grow = step % 40;  // back and forth over 40 pixels
+            const int edge = grow < 20 ? grow : 40 - grow;
+            if (tall) {
+                g.h.screen.SetSize(720 + edge, 1280);
+                g.h.screen.SetOrientation(ScreenOrientation::Portrait);
+            } else {
+                g.h.screen.SetSize(1280 + edge, 720);
+            }
+        }
+        ++step;
+        g.h.StepFrame();
+        list.Build(g.h.scene);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+}
+BENCHMARK(BM_HudFrameWhileWindowDragged)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"dragged", "tall"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
+
 // A software-drawn frame of the HUD over a full board, list included.
 void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
     Offscreen out;

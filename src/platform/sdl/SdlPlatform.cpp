@@ -81,6 +81,7 @@ struct SdlPlatform::State {
     std::optional<double> runSeconds;
     bool firstFrame = true;
     bool slept = false;
+    bool resizing = false;  // the window's size changed in this frame's events
     std::uint64_t frames = 0;
     std::uint64_t skipped = 0;
     std::function<void()> onLeave;
@@ -204,6 +205,7 @@ struct SdlPlatform::State {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) shown.Invalidate();
+            resizing = events.resized;
         }
         if (const int signal = StopSignal::Received()) {
             application->Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
@@ -245,7 +247,10 @@ struct SdlPlatform::State {
 #if !defined(__EMSCRIPTEN__)
         if (!headless && !turned) {
             pacer.SetTargetFrameRate(fps);
-            slept = SleepWhileIdle(scene, period, runSeconds);
+            // While the player drags the window's edge the next size comes
+            // soon: wait out the frame rather than wake for every pixel, and
+            // lay out once for all the sizes that came meanwhile.
+            slept = !resizing && SleepWhileIdle(scene, period, runSeconds);
             if (!slept) pacer.WaitForNextFrame();
         }
 #endif
