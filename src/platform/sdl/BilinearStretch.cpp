@@ -50,28 +50,38 @@ BilinearStretch::BilinearStretch(int srcW, int srcH, int dstW, int dstH)
 void BilinearStretch::Rows(const std::uint8_t* src, int srcPitch, std::uint8_t* dst, int dstPitch, int firstRow,
                            int endRow) const {
     // Each row mixes its two source rows first, kept at 7 more bits, then
-    // the columns, and drops the 14 bits at the end: SDL's order.
-    std::vector<std::uint16_t> mixed(static_cast<std::size_t>(srcW) * 4);
+    // the columns, and drops the 14 bits at the end: SDL's order. A pixel's
+    // channels go two by two in the 32-bit halves of a 64-bit word (the
+    // first and third, the second and fourth), wide enough for both mixes.
+    constexpr std::uint64_t kLow = 0x000000FF000000FFull;
+    std::vector<std::uint64_t> mixed(static_cast<std::size_t>(srcW) * 2);
     for (int y = firstRow; y < endRow; ++y) {
         const Sample row = rows[static_cast<std::size_t>(y)];
-        const std::uint8_t* upper = src + static_cast<std::ptrdiff_t>(row.index) * srcPitch;
-        const std::uint8_t* lower = row.weight != 0 ? upper + srcPitch : upper;
-        const unsigned lowerWeight = static_cast<unsigned>(row.weight);
-        const unsigned upperWeight = kWeightOne - lowerWeight;
-        for (int i = 0; i < srcW * 4; ++i) {
-            mixed[static_cast<std::size_t>(i)] =
-                static_cast<std::uint16_t>(upper[i] * upperWeight + lower[i] * lowerWeight);
+        const auto* upper = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(row.index) * srcPitch);
+        const auto* lower = row.weight != 0 ? reinterpret_cast<const std::uint32_t*>(
+                                                  reinterpret_cast<const std::uint8_t*>(upper) + srcPitch)
+                                            : upper;
+        const std::uint64_t lowerWeight = static_cast<std::uint64_t>(row.weight);
+        const std::uint64_t upperWeight = kWeightOne - lowerWeight;
+        for (int x = 0; x < srcW; ++x) {
+            const std::uint64_t a = upper[x];
+            const std::uint64_t b = lower[x];
+            const std::uint64_t a02 = (a | (a << 16)) & kLow;
+            const std::uint64_t a13 = ((a >> 8) | (a << 8)) & kLow;
+            const std::uint64_t b02 = (b | (b << 16)) & kLow;
+            const std::uint64_t b13 = ((b >> 8) | (b << 8)) & kLow;
+            mixed[static_cast<std::size_t>(x) * 2] = a02 * upperWeight + b02 * lowerWeight;
+            mixed[static_cast<std::size_t>(x) * 2 + 1] = a13 * upperWeight + b13 * lowerWeight;
         }
-        std::uint8_t* out = dst + static_cast<std::ptrdiff_t>(y) * dstPitch;
+        auto* out = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstPitch);
         for (int x = 0; x < dstW; ++x) {
             const Sample column = columns[static_cast<std::size_t>(x)];
-            const std::uint16_t* left = &mixed[static_cast<std::size_t>(column.index) * 4];
-            const unsigned rightWeight = static_cast<unsigned>(column.weight);
-            const unsigned leftWeight = kWeightOne - rightWeight;
-            for (int c = 0; c < 4; ++c) {
-                out[x * 4 + c] =
-                    static_cast<std::uint8_t>((left[c] * leftWeight + left[c + 4] * rightWeight) >> (2 * kWeightBits));
-            }
+            const std::uint64_t* left = &mixed[static_cast<std::size_t>(column.index) * 2];
+            const std::uint64_t rightWeight = static_cast<std::uint64_t>(column.weight);
+            const std::uint64_t leftWeight = kWeightOne - rightWeight;
+            const std::uint64_t c02 = ((left[0] * leftWeight + left[2] * rightWeight) >> (2 * kWeightBits)) & kLow;
+            const std::uint64_t c13 = ((left[1] * leftWeight + left[3] * rightWeight) >> (2 * kWeightBits)) & kLow;
+            out[x] = static_cast<std::uint32_t>(c02 | (c02 >> 16) | (c13 << 8) | (c13 >> 8));
         }
     }
 }
