@@ -1,6 +1,7 @@
 #include "platform/sdl/BilinearStretch.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace pawpath::platform {
@@ -92,10 +93,17 @@ void BilinearStretch::Run(const std::uint8_t* src, int srcPitch, std::uint8_t* d
     std::vector<std::thread> helpers;
     helpers.reserve(static_cast<std::size_t>(bands - 1));
     const auto bandStart = [&](int band) { return static_cast<int>(static_cast<std::int64_t>(dstH) * band / bands); };
-    for (int band = 1; band < bands; ++band) {
-        helpers.emplace_back([=, this] { Rows(src, srcPitch, dst, dstPitch, bandStart(band), bandStart(band + 1)); });
+    int spawned = 1;
+    try {
+        for (; spawned < bands; ++spawned) {
+            const int band = spawned;
+            helpers.emplace_back([=, this] { Rows(src, srcPitch, dst, dstPitch, bandStart(band), bandStart(band + 1)); });
+        }
+    } catch (const std::system_error&) {
+        // No more threads to be had: the bands left are done here.
     }
     Rows(src, srcPitch, dst, dstPitch, 0, bandStart(1));
+    Rows(src, srcPitch, dst, dstPitch, bandStart(spawned), dstH);
     for (std::thread& t : helpers) t.join();
 }
 
