@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "flow/layout/HudPlan.h"
 #include "flow/layout/SelectPlan.h"
@@ -85,8 +86,15 @@ void ScreenLayout::Update() {
 void ScreenLayout::LayOutHud(const LayoutSpace& space) {
     const HudRow& row = laidOutLandscape ? landscape : portrait;
     const HudPlan plan = HudPlan::Make(space, static_cast<int>(row.buttons.size()), HudGap(row));
-    if (timer) Put(*timer, plan.timer);
-    if (plate) Put(*plate, plan.plate);
+    // Drawn at their own size and scaled, so what is inside them (the fill's
+    // inset, the digits, the level line) grows with them.
+    for (auto [rect, box] : {std::pair{timer, plan.timer}, std::pair{plate, plan.plate}}) {
+        if (!rect) continue;
+        const float k = plan.pieceScale;
+        Put(*rect, {box.x + box.width * (1.0f - 1.0f / k) * 0.5f, box.y + box.height * (1.0f - 1.0f / k) * 0.5f,
+                    box.width / k, box.height / k});
+        rect->GetTransform().localScale = {k, k, 1.0f};
+    }
     for (std::size_t k = 0; k < row.buttons.size() && k < plan.buttons.size(); ++k) {
         if (row.buttons[k]) PutRound(*row.buttons[k], plan.buttons[k]);
     }

@@ -26,6 +26,7 @@
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/StatisticsPanel.h"
 #include "flow/screens/WinScript.h"
+#include "flow/timer/bar.h"
 #include "flow/widgets/ItemUnit.h"
 #include "persistence/Settings.h"
 #include "rules/TypeAction.h"
@@ -194,8 +195,9 @@ private:
         }
     }
 
-    // The HUD in the layout of the screen's shape, and the hint's count
-    // readable on it: at least 11 points, a quarter of a finger.
+    // The HUD in the layout of the screen's shape, and its texts readable:
+    // the hint's count, the time left and the level line at least 11
+    // points, a quarter of a finger.
     void CheckHudShape(const std::vector<LayoutReport::Item>& items) {
         const InGameScript& hud = *game.inGameScript;
         const bool tall = h.screen.GetHeight() > h.screen.GetWidth();
@@ -204,8 +206,13 @@ private:
         const platform::Text* count = tall ? hud.findText2 : hud.findText1;
         const auto badge = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.text == count; });
         ASSERT_NE(badge, items.end()) << where << ": the hint's count is not shown";
-        EXPECT_GE(badge->pixelSize, static_cast<int>(11.0f * h.screen.GetDpi() / 160.0f))
-            << where << ": the hint's count is " << badge->pixelSize << " pixels";
+        const int readable = static_cast<int>(11.0f * h.screen.GetDpi() / 160.0f);
+        EXPECT_GE(badge->pixelSize, readable) << where << ": the hint's count is " << badge->pixelSize << " pixels";
+        for (const platform::Text* text : {game.barScript->timeText, hud.levelText}) {
+            const auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.text == text; });
+            ASSERT_NE(item, items.end()) << where << ": a HUD text is not shown";
+            EXPECT_GE(item->pixelSize, readable) << where << ": \"" << text->text << "\" is " << item->pixelSize << " pixels";
+        }
     }
 
     // Every column of the table whole inside its view.
