@@ -30,6 +30,7 @@
 #include "platform/render/PngCodec.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"
+#include "platform/sdl/SdlTextCache.h"
 #include "rules/TypeAction.h"
 #include "scene/assets/GameAssetLoader.h"
 #include "keyboard/BoardCursor.h"
@@ -47,9 +48,13 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 struct Game {
     // A tall size is a window the player drew tall after the game started
     // wide: the game turns with it.
-    explicit Game(const std::string& language = "en", int width = 1280, int height = 720) {
+    // `measure`: the face texts are measured in, so the ones that shrink to
+    // fit their box do so as in the program; none leaves them at their size.
+    explicit Game(const std::string& language = "en", int width = 1280, int height = 720,
+                  TextMeasure* measure = nullptr) {
         const bool tall = height > width;
         h.screen.SetSize(tall ? height : width, tall ? width : height);
+        h.scene.services.textMeasure = measure;
         h.scene.random.Seed(7);
         std::vector<std::string> problems;
         GameTuning tuning;
@@ -208,11 +213,12 @@ bool Save(Offscreen& out, Scene& scene, const std::string& path) {
 
 int WriteScreens(const std::string& folder, int width, int height) {
     bool ok = true;
+    SdlTextCache measure(kFont);
     for (const std::string language : {"en", "vi"}) {
         const std::string stem = folder + "/" + language + "_";
         {
             Offscreen out(width, height);
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select.png");
             g.game.keyboardFocus->Next();
@@ -265,7 +271,7 @@ int WriteScreens(const std::string& folder, int width, int height) {
             // The timer's last seconds, and relaxed play: its switch on and
             // the hint badge with no limit.
             Offscreen out(width, height);
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.game.selectLevelScript->timeLimitOverride = 14.0f;
             g.game.StartLevel(12);
             g.h.StepSeconds(7.0);
@@ -279,7 +285,7 @@ int WriteScreens(const std::string& folder, int width, int height) {
             ok &= Save(out, g.h.scene, stem + "hud_relaxed.png");
         }
         {
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);
             g.game.inGameScript->RotationGame();

@@ -6,6 +6,7 @@
 
 #include "flow/layout/HudPlan.h"
 #include "flow/layout/SelectPlan.h"
+#include "flow/layout/ShrinkToFit.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -100,6 +101,14 @@ void ScreenLayout::LayOutHud(const LayoutSpace& space) {
     }
 }
 
+void ScreenLayout::PutWide(platform::RectTransform& button, const Box& box, const LayoutSpace& space) {
+    Put(button, box);
+    const int readable = static_cast<int>(std::ceil(space.minText));
+    for (platform::GameObject* child : button.GetGameObject().GetChildren()) {
+        if (auto* shrink = child->GetComponent<ShrinkToFit>()) shrink->SetLargest(std::max(shrink->GetBuiltLargest(), readable));
+    }
+}
+
 void ScreenLayout::PutRound(platform::RectTransform& button, const Box& box) {
     Put(button, box);
     auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.button == &button; });
@@ -125,8 +134,8 @@ void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
     if (title) Put(*title, plan.title);
     if (menuSound) PutRound(*menuSound, plan.sound);
     if (menuMusic) PutRound(*menuMusic, plan.music);
-    if (relaxed) Put(*relaxed, plan.relaxed);
-    if (statistics) Put(*statistics, plan.statistics);
+    if (relaxed) PutWide(*relaxed, plan.relaxed, space);
+    if (statistics) PutWide(*statistics, plan.statistics, space);
     if (tableView) Put(*tableView, plan.table);
     if (table) {
         table->cellWidth = plan.cell;

@@ -90,6 +90,9 @@ private:
     // the hint's count) with it, so a button made bigger for a finger does
     // not keep a badge of its old size.
     void PutRound(platform::RectTransform& button, const Box& box);
+    // Puts a wide button with a word on `box`; the word is written no
+    // smaller than an eye reads (and made smaller only to fit the button).
+    static void PutWide(platform::RectTransform& button, const Box& box, const LayoutSpace& space);
 
     // A piece on a round button's face and where it stands at the design size.
     struct FacePiece {

@@ -1,10 +1,10 @@
 // The layout checks of the real scene at one screen shape and language,
 // screen by screen as the player meets them: no two controls overlap, each
 // is a finger's width and lies in the safe area clear of the banner, each
-// text's glyphs fit its box in the face it is drawn in, the level table
-// shows whole rows and columns and scrolls to its last level, the HUD is
-// laid out for the screen's shape with a readable hint count, and no tile
-// stands under the HUD or the banner.
+// text's glyphs fit its box in the face it is drawn in and are large enough
+// to read, the level table shows whole rows and columns and scrolls to its
+// last level, the HUD is laid out for the screen's shape, and no tile stands
+// under the HUD or the banner.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -167,6 +167,7 @@ private:
             EXPECT_TRUE(Inside(item.box, safe)) << what << " leaves the safe area";
             if (item.text) {
                 ++texts;
+                EXPECT_GE(item.pixelSize, Readable()) << what << ": \"" << item.text->text << "\" is drawn too small to read";
                 // Against its whole box: a scrolling view may show only part of it.
                 const bool fits = item.ink.x <= item.whole.width + 1.0f && item.ink.y <= item.whole.height + 1.0f;
                 overflows += fits ? 0 : 1;
@@ -195,6 +196,10 @@ private:
         }
     }
 
+    // Pixels of 11 points, a quarter of a finger: the smallest text an eye
+    // reads on a phone held at arm's length.
+    int Readable() const { return static_cast<int>(11.0f * h.screen.GetDpi() / 160.0f); }
+
     // The HUD in the layout of the screen's shape, and its texts readable:
     // the hint's count, the time left and the level line at least 11
     // points, a quarter of a finger.
@@ -206,7 +211,7 @@ private:
         const platform::Text* count = tall ? hud.findText2 : hud.findText1;
         const auto badge = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.text == count; });
         ASSERT_NE(badge, items.end()) << where << ": the hint's count is not shown";
-        const int readable = static_cast<int>(11.0f * h.screen.GetDpi() / 160.0f);
+        const int readable = Readable();
         EXPECT_GE(badge->pixelSize, readable) << where << ": the hint's count is " << badge->pixelSize << " pixels";
         for (const platform::Text* text : {game.barScript->timeText, hud.levelText}) {
             const auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.text == text; });
