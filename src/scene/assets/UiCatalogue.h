@@ -51,8 +51,8 @@ public:
     // The pieces the level select, the screen the game opens on, can show:
     // its buttons in every look, the level buttons and their stars, the
     // title's ribbon and the focus rings. They are packed on a page of the
-    // sheet of their own, so that screen decodes only them (about a quarter
-    // of the sheet); the others are read once a screen that shows them opens.
+    // sheet of their own, so that screen decodes only them (about a third of
+    // the art); the others are read once a screen that shows them opens.
     static bool OnFirstScreen(std::string_view name) {
         static constexpr std::string_view kFamilies[] = {"level_", "button_grey", "button_green", "button_blue",
                                                          "round_purple", "focus_ring"};
