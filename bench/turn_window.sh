@@ -2,6 +2,10 @@
 # Time from a click on the HUD's orientation button to the first frame drawn
 # in the new shape, in a real window on a private X server: the game logs
 # each turn's figure; this clicks the button a number of times and sums up.
+# Beside it, the same number of turns of a bare SDL window (bench/bare_sdl in
+# the same build) of that size: resize, one blended copy over the whole
+# window, present. That is what the window system and SDL cost any program;
+# the difference is the game's own.
 # Usage: bench/turn_window.sh build/release/pawpath [turns] [WxH]
 #   WxH opens the window at that size (default the game's 1280x720); the
 #   private screen is then a square as large as its longer side, so the
@@ -9,6 +13,7 @@
 #   is also written to DIR/turn-N.png once each turn has settled, to look at.
 set -euo pipefail
 PROGRAM="$(realpath "$1")"
+BARE="$(dirname "$PROGRAM")/bench/bare_sdl"
 TURNS="${2:-10}"
 SIZE="${3:-}"
 SIZE_ARGS=()
@@ -43,6 +48,8 @@ for ((i = 0; i < TURNS; i++)); do
 done
 kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
+"$BARE" turn "$TURNS" "${SIZE:-1280x720}" 2> "$WORK/bare.txt"
+
 grep "display: window" "$WORK/log.txt"
 grep "screen turned: first frame" "$WORK/log.txt" | sed -E 's/.* after ([0-9.]+) ms/\1/' | sort -n | awk '
     { v[NR] = $1; sum += $1 }
@@ -50,4 +57,11 @@ grep "screen turned: first frame" "$WORK/log.txt" | sed -E 's/.* after ([0-9.]+)
         if (NR == 0) { print "no turn was logged"; exit 1 }
         printf "turns: %d, button to first frame in the new shape: median %.1f ms, min %.1f, max %.1f, mean %.1f\n",
                NR, v[int((NR + 1) / 2)], v[1], v[NR], sum / NR
+    }'
+grep "bare turn:" "$WORK/bare.txt" | sed -E 's/.* after ([0-9.]+) ms/\1/' | sort -n | awk '
+    { v[NR] = $1 }
+    END {
+        if (NR == 0) { print "the bare program logged no turn"; exit 1 }
+        printf "bare SDL window, resize to a whole blended frame presented: median %.1f ms, min %.1f, max %.1f\n",
+               v[int((NR + 1) / 2)], v[1], v[NR]
     }'

@@ -93,6 +93,20 @@ export class GamePage {
 
   sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }
 
+  // How many animation frames the page asks the browser for in `ms`: the
+  // game's loop asks for one each frame it wants to run.
+  async animationFramesIn(ms) {
+    await this.page.evaluate(() => {
+      if (window.pawpathFrameRequests === undefined) {
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => { window.pawpathFrameRequests += 1; return request(callback); };
+      }
+      window.pawpathFrameRequests = 0;
+    });
+    await this.sleep(ms);
+    return this.page.evaluate(() => window.pawpathFrameRequests);
+  }
+
   forgetBoard() {
     this.board = new Map();
     this.expected = -1;

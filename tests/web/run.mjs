@@ -96,6 +96,10 @@ try {
     }
     await game.sleep(500);
     await game.shoot(path.join(shots, 'phone-level-select.png'));
+    // Nothing moves on the level select: the game asks the browser for no
+    // frames (it would ask 60 a second), and the tap below wakes it.
+    const idleFrames = await game.animationFramesIn(3000);
+    if (idleFrames > 15) throw new Error(`an idle level select asked for ${idleFrames} frames in 3 s`);
     // Upright, the Relaxed button's lower edge covers the first row's upper
     // half, so the tap goes to the button's lower part.
     // Headless chromium does not hold sound back until a tap as a phone's

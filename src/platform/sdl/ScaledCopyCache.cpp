@@ -1,7 +1,10 @@
 #include "platform/sdl/ScaledCopyCache.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
+
+#include "platform/sdl/BilinearStretch.h"
 
 namespace pawpath::platform {
 
@@ -34,6 +37,58 @@ SDL_Texture* ScaledCopyCache::Get(SDL_Renderer* renderer, int rendererGeneration
         return found->second.texture.get();
     }
 
+    TexturePtr copy;
+    if (filter == SDL_ScaleModeLinear && static_cast<std::size_t>(width) * height >= kThreadedPixels) {
+        copy = StretchOnThreads(renderer, texture, source, width, height);
+    }
+    if (!copy) copy = StretchBySdl(renderer, texture, source, width, height);
+    if (!copy) return nullptr;
+
+    ++made;
+    bytes += size;
+    Entry& entry = entries[key];
+    entry.texture = std::move(copy);
+    entry.bytes = size;
+    entry.lastUsedFrame = frame;
+    return entry.texture.get();
+}
+
+TexturePtr ScaledCopyCache::StretchOnThreads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                             int width, int height) {
+    // The software renderer's streaming textures hold their pixels in plain
+    // memory that a lock hands out as they are; SDL's stretch of the same
+    // format reads them as they are too.
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || !BilinearStretch::Supported(source.w, source.h, width, height)) {
+        return nullptr;
+    }
+    TexturePtr copy(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!copy) return nullptr;
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0;
+    int toPitch = 0;
+    if (SDL_LockTexture(texture, &source, &from, &fromPitch) != 0) return nullptr;
+    const bool locked = SDL_LockTexture(copy.get(), nullptr, &to, &toPitch) == 0;
+    if (locked) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        const int threads = 1;
+#else
+        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+#endif
+        BilinearStretch(source.w, source.h, width, height)
+            .Run(static_cast<const std::uint8_t*>(from), fromPitch, static_cast<std::uint8_t*>(to), toPitch, threads);
+        SDL_UnlockTexture(copy.get());
+    }
+    SDL_UnlockTexture(texture);
+    if (!locked) return nullptr;
+    return copy;
+}
+
+TexturePtr ScaledCopyCache::StretchBySdl(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                         int width, int height) {
     // SDL scales a blended copy by stretching the source rectangle, with no
     // blending or tint, into an ARGB picture of the final size, then blends
     // that picture unscaled. A copy drawn with blending off into a target
@@ -60,14 +115,7 @@ SDL_Texture* ScaledCopyCache::Get(SDL_Renderer* renderer, int rendererGeneration
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, blend);
     if (!ok) return nullptr;
-
-    ++made;
-    bytes += size;
-    Entry& entry = entries[key];
-    entry.texture = std::move(copy);
-    entry.bytes = size;
-    entry.lastUsedFrame = frame;
-    return entry.texture.get();
+    return copy;
 }
 
 void ScaledCopyCache::Drop(std::unordered_map<Key, Entry, KeyHash>::iterator at) {

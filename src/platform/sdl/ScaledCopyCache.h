@@ -50,7 +50,18 @@ public:
     // backdrop over a whole 3840x2160 screen takes 33 MB.
     static constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
+    // Copies this large are scaled in bands on several threads, when the
+    // picture's pixels can be read (a streaming texture in the renderer's
+    // own format); a turn to 4K scales a whole screen's backdrop at once.
+    static constexpr std::size_t kThreadedPixels = std::size_t{512} * 512;
+    static constexpr unsigned kMostThreads = 8;
+
 private:
+    static TexturePtr StretchOnThreads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                       int width, int height);
+    static TexturePtr StretchBySdl(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
+                                   int height);
+
     struct Key {
         std::uint64_t id = 0;
         std::uint64_t version = 0;

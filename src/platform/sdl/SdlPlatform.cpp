@@ -135,18 +135,32 @@ struct SdlPlatform::State {
     // is due (a wait ends, the run's time is up), at least a frame. True
     // when it slept: the frame's work is then not repeated until then.
     bool SleepWhileIdle(Scene& scene, double period, std::optional<double> seconds) {
-        if (screen->HasPendingRequest()) return false;
-        double due = scene.SecondsUntilDue();
-        if (seconds) due = std::min(due, *seconds - scene.time.unscaledTime);
-        if (due < 2.0 * period) return false;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(due);
+        const std::optional<double> due = IdleSeconds(scene, period, seconds);
+        if (!due) return false;
+#if defined(__EMSCRIPTEN__)
+        // The browser's loop cannot block: its frames stop instead, until an
+        // input event (SDL's event watch) or the due time wakes them.
+        WebMainLoop::Sleep(*due);
+#else
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*due);
         for (;;) {
             // In short sleeps, so a stop signal (which wakes no event wait)
             // is seen soon; the scene is not stepped for them.
             const double left = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
             if (left <= 0.0 || SdlEventPump::WaitForEvent(std::min(left, kLongestSleep)) || StopSignal::Received()) break;
         }
+#endif
         return true;
+    }
+
+    // How long the scene has nothing to do (nothing moves, no wait ends, the
+    // run's time is not up), when that is two frames or more.
+    std::optional<double> IdleSeconds(const Scene& scene, double period, std::optional<double> seconds) const {
+        if (screen->HasPendingRequest()) return std::nullopt;
+        double due = scene.SecondsUntilDue();
+        if (seconds) due = std::min(due, *seconds - scene.time.unscaledTime);
+        if (due < 2.0 * period) return std::nullopt;
+        return due;
     }
 
     // Draws and presents the frame unless the window already shows exactly
@@ -242,13 +256,14 @@ struct SdlPlatform::State {
             audio->OpenDevice();
         }
         if (ending) return false;
-#if !defined(__EMSCRIPTEN__)
         if (!headless && !turned) {
             pacer.SetTargetFrameRate(fps);
             slept = SleepWhileIdle(scene, period, runSeconds);
+#if !defined(__EMSCRIPTEN__)
+            // The browser paces its own animation frames.
             if (!slept) pacer.WaitForNextFrame();
-        }
 #endif
+        }
         return true;
     }
 
@@ -275,7 +290,9 @@ struct SdlPlatform::State {
         } else {
             application->Log("page shown");
             pacer.BeginFrame();  // the hidden time is no frame's time
+            slept = false;
             shown.Invalidate();
+            WebMainLoop::Wake();  // the page wants its picture back now
         }
     }
 #endif
@@ -397,6 +414,13 @@ void SdlPlatform::Run(Scene& scene, std::optional<double> seconds) {
 #if defined(__EMSCRIPTEN__)
     // The browser owns the loop: one frame per animation frame, and the page
     // tells the game when it is hidden or left.
+    // Any event SDL queues (a tap, a key, a resize) wakes a sleeping loop.
+    SDL_AddEventWatch(
+        [](void*, SDL_Event*) {
+            WebMainLoop::Wake();
+            return 0;
+        },
+        nullptr);
     WebPage::SetHooks({.hidden = [&s, &scene] { s.PageHidden(scene, true); },
                        .shown = [&s, &scene] { s.PageHidden(scene, false); },
                        .leave = s.onLeave});

@@ -33,12 +33,12 @@ struct Sdl {
     }
     // A picture of noise with every kind of alpha, so that any difference
     // in sampling shows.
-    TexturePtr Noise(int w, int h, SDL_ScaleMode filter) {
+    TexturePtr Noise(int w, int h, SDL_ScaleMode filter, int access = SDL_TEXTUREACCESS_STATIC) {
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
         std::mt19937 random(7);
         for (std::uint32_t& p : pixels) p = static_cast<std::uint32_t>(random());
         for (std::size_t i = 0; i < pixels.size(); i += 5) pixels[i] |= 0xFF000000u;  // fully opaque ones too
-        TexturePtr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+        TexturePtr t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, access, w, h));
         SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
         SDL_SetTextureScaleMode(t.get(), filter);
         return t;
@@ -70,6 +70,9 @@ struct Case {
     SDL_Color tint;
     SDL_BlendMode blend;
     SDL_ScaleMode filter;
+    // A streaming picture scaled this large is scaled on threads by the
+    // game's own stretch rather than by SDL.
+    bool onThreads = false;
 };
 
 TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
@@ -85,6 +88,8 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
         // stretch; the copy is the plain stretch's, as SDL draws it unblended.
         {"nearest, up", {0, 0, 24, 20}, {10.6f, 7.3f, 61.8f, 47.2f}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest},
         {"nearest, down", {4, 1, 36, 30}, {60.0f, 50.0f, 17.0f, 13.0f}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest},
+        {"on threads, past every edge", {0, 0, 40, 32}, {-300.6f, -250.2f, 700.9f, 600.4f}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, true},
+        {"on threads, part of the picture, faded", {3, 5, 30, 21}, {-20.0f, -500.5f, 800.0f, 640.0f}, {200, 255, 90, 150}, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, true},
     };
     Sdl sdl;
     ASSERT_TRUE(sdl.renderer);
@@ -92,7 +97,8 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
     ScaledCopyCache cache;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TexturePtr picture = sdl.Noise(40, 32, c.filter);
+        TexturePtr picture =
+            sdl.Noise(40, 32, c.filter, c.onThreads ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
         ASSERT_TRUE(picture);
 
         sdl.Backdrop();
@@ -106,8 +112,9 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
         const int w = static_cast<int>(c.place.w), h = static_cast<int>(c.place.h);
         SDL_Texture* copy = cache.Get(r, 1, picture.get(), 1, 1, c.source, w, h);
         ASSERT_NE(copy, nullptr);
-        int copyW = 0, copyH = 0;
-        SDL_QueryTexture(copy, nullptr, nullptr, &copyW, &copyH);
+        int copyW = 0, copyH = 0, access = 0;
+        SDL_QueryTexture(copy, nullptr, &access, &copyW, &copyH);
+        EXPECT_EQ(access == SDL_TEXTUREACCESS_STREAMING, c.onThreads);
         EXPECT_EQ(copyW, w);
         EXPECT_EQ(copyH, h);
         SDL_SetTextureColorMod(copy, c.tint.r, c.tint.g, c.tint.b);
