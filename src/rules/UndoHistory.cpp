@@ -26,7 +26,9 @@ void UndoHistory::Prepare(int newRow, int newCol) {
 
 int UndoHistory::Slot(int age) const { return (newest - age + capacity) % capacity; }
 
-UndoHistory::StepKind UndoHistory::LatestKind() const { return steps[static_cast<std::size_t>(newest)].kind; }
+UndoHistory::StepKind UndoHistory::LatestKind() const {
+    return count == 0 ? StepKind::Pair : steps[static_cast<std::size_t>(newest)].kind;
+}
 
 std::uint16_t UndoHistory::RosterSlot(Tile* tile, std::size_t hint) {
     if (hint < roster.size() && roster[hint] == tile) return static_cast<std::uint16_t>(hint);

@@ -41,6 +41,7 @@ public:
     int Capacity() const { return capacity; }
     // Steps the store has room for now, kept or not: at most Capacity().
     int StoredSteps() const { return static_cast<int>(steps.size()); }
+    // The kind of the newest step kept; Pair when none is.
     StepKind LatestKind() const;
 
 private:
@@ -49,9 +50,9 @@ private:
         std::int32_t number = 0;
         std::int32_t winValue = 0;
     };
-    // One playable cell of one step, in four bytes: a board of 144 cells
-    // kept 12 bytes a cell (a pointer, a 32-bit kind and a flag) before.
-    // Kinds index the tile pictures, a few dozen, so 15 bits hold any.
+    // One playable cell of one step, in four bytes, so every step a level of
+    // 144 cells can take fits in 84 kB. Kinds index the tile pictures, a few
+    // dozen, so 15 bits hold any.
     struct Cell {
         std::uint16_t tile = kNoTile;  // the tile's slot in `roster`
         std::int16_t kind : 15 = 0;

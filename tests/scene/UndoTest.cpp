@@ -347,6 +347,7 @@ TEST(Undo, TheHistoryGrowsWithTheStepsAndKeepsItsRoomForTheNextLevel) {
     EXPECT_EQ(history.StoredSteps(), before + 10);
     s.StartLevel(4);
     ASSERT_TRUE(history.IsEmpty());
+    EXPECT_EQ(history.LatestKind(), UndoHistory::StepKind::Pair) << "an empty store names no step of the last level";
     for (int k = 0; k < 3; ++k) history.Record(UndoHistory::StepKind::Pair, s.Rules());
     EXPECT_EQ(history.StoredSteps(), before + 10) << "the room of the last level is reused";
 }
