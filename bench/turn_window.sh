@@ -51,13 +51,16 @@ kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 "$BARE" turn "$TURNS" "${SIZE:-1280x720}" 2> "$WORK/bare.txt"
 
 grep "display: window" "$WORK/log.txt"
-grep "screen turned: first frame" "$WORK/log.txt" | sed -E 's/.* after ([0-9.]+) ms/\1/' | sort -n | awk '
+turned() { grep "screen turned: first frame" "$WORK/log.txt" | sed -E "s/.* after ([0-9.]+) ms \(drawn in ([0-9.]+) ms, put on screen in ([0-9.]+) ms\)/$1/"; }
+turned '\1' | sort -n | awk '
     { v[NR] = $1; sum += $1 }
     END {
         if (NR == 0) { print "no turn was logged"; exit 1 }
         printf "turns: %d, button to first frame in the new shape: median %.1f ms, min %.1f, max %.1f, mean %.1f\n",
                NR, v[int((NR + 1) / 2)], v[1], v[NR], sum / NR
     }'
+turned '\2' | sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "of which the game drew the frame in: median %.1f ms, min %.1f, max %.1f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'
+turned '\3' | sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "and SDL put it on screen in: median %.1f ms, min %.1f, max %.1f\n", v[int((NR + 1) / 2)], v[1], v[NR] }'
 grep "bare turn:" "$WORK/bare.txt" | sed -E 's/.* after ([0-9.]+) ms/\1/' | sort -n | awk '
     { v[NR] = $1 }
     END {

@@ -36,7 +36,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools/assetgen ${CMAKE_BINARY_DIR}/tools/
 
 set(_pawpath_sounds match refused pick hint reshuffle click win lose background star tick)
 set(PAWPATH_ASSET_FILES)
-foreach(f tiles.png tiles.json tiles@2x.png tiles@2x.json tiles@3x.png tiles@3x.json ui.png ui.json ui@2x.png ui@2x.json
+foreach(f tiles.png tiles.json tiles@2x.png tiles@2x.json tiles@3x.png tiles@3x.json ui.png ui-1.png ui.json ui@2x.png ui@2x-1.png ui@2x.json
           backdrop.png backdrop_portrait.png icon-48.png icon-128.png icon-192.png icon-256.png icon-512.png
           ad_animals.json)
   list(APPEND PAWPATH_ASSET_FILES ${PAWPATH_ASSET_DIR}/${f})

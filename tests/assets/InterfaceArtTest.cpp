@@ -3,6 +3,7 @@
 // pixels and a border that leaves something to stretch.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,22 +24,47 @@ int OpaquePixels(const platform::PixelImage& image, const Box& b) {
     return count;
 }
 
+// The pictures of a sheet's pages, each read once: a piece names its page's
+// file as "image", or lies in the sheet's own.
+class SheetPages {
+public:
+    explicit SheetPages(const nlohmann::json& doc) : doc(doc) {}
+    std::string FileOf(const std::string& piece) const {
+        return doc.at("sprites").at(piece).value("image", doc.at("image").get<std::string>());
+    }
+    const platform::PixelImage& Of(const std::string& piece) {
+        const std::string file = FileOf(piece);
+        auto it = pictures.find(file);
+        if (it == pictures.end()) it = pictures.emplace(file, LoadPng(file)).first;
+        return it->second;
+    }
+
+private:
+    const nlohmann::json& doc;
+    std::map<std::string, platform::PixelImage> pictures;
+};
+
 class InterfaceArtTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(InterfaceArtTest, EveryPieceIsPresentAtItsCatalogueSizeSeparateAndDrawn) {
     const nlohmann::json doc = LoadJson(GetParam() + ".json");
     const int scale = doc.at("scale");
-    const platform::PixelImage sheet = LoadPng(doc.at("image"));
-    ASSERT_EQ(sheet.Width(), doc.at("width"));
-    ASSERT_EQ(sheet.Height(), doc.at("height"));
+    SheetPages pages(doc);
+    const platform::PixelImage own = LoadPng(doc.at("image"));
+    ASSERT_EQ(own.Width(), doc.at("width"));
+    ASSERT_EQ(own.Height(), doc.at("height"));
     const auto& sprites = doc.at("sprites");
     EXPECT_EQ(sprites.size(), UiCatalogue::All().size());
     for (const UiPieceSpec& spec : UiCatalogue::All()) {
         SCOPED_TRACE(spec.name);
         ASSERT_TRUE(sprites.contains(spec.name));
         const auto& entry = sprites.at(spec.name);
+        // The first screen's pieces share the sheet's own picture, which is
+        // all that screen decodes; the rest lie on a further page.
+        EXPECT_EQ(pages.FileOf(spec.name) == doc.at("image"), UiCatalogue::OnFirstScreen(spec.name));
+        const platform::PixelImage& sheet = pages.Of(spec.name);
         const Box b = Box::From(entry);
-        EXPECT_TRUE(b.Inside(sheet.Width(), sheet.Height()));
+        EXPECT_TRUE(b.Inside(sheet.Width(), sheet.Height())) << pages.FileOf(spec.name) << " " << sheet.Width() << "x" << sheet.Height();
         EXPECT_EQ(b.w, spec.width * scale);
         EXPECT_EQ(b.h, spec.height * scale);
         // Rings are mostly hole; everything else is mostly paint.
@@ -56,6 +82,7 @@ TEST_P(InterfaceArtTest, EveryPieceIsPresentAtItsCatalogueSizeSeparateAndDrawn) 
     for (const auto& [name, entry] : sprites.items()) boxes.emplace_back(name, Box::From(entry));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (pages.FileOf(boxes[i].first) != pages.FileOf(boxes[j].first)) continue;
             EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second)) << boxes[i].first << " and " << boxes[j].first;
         }
     }
@@ -66,11 +93,11 @@ TEST_P(InterfaceArtTest, EveryPieceIsPresentAtItsCatalogueSizeSeparateAndDrawn) 
 TEST_P(InterfaceArtTest, LooksDifferWhereAPlayerWouldSeeThem) {
     const nlohmann::json doc = LoadJson(GetParam() + ".json");
     const int s = doc.at("scale");
-    const platform::PixelImage sheet = LoadPng(doc.at("image"));
+    SheetPages pages(doc);
     const auto& sprites = doc.at("sprites");
     auto luma = [&](const std::string& name, int x, int y) {
         const Box b = Box::From(sprites.at(name));
-        const platform::Color c = sheet.GetPixel(b.x + x * s, b.y + y * s);
+        const platform::Color c = pages.Of(name).GetPixel(b.x + x * s, b.y + y * s);
         return (0.3f * c.r + 0.6f * c.g + 0.1f * c.b) * c.a;
     };
     for (const std::string family : {"button_", "round_"}) {
@@ -88,7 +115,7 @@ TEST_P(InterfaceArtTest, LooksDifferWhereAPlayerWouldSeeThem) {
     }
     // The disabled look has no colour of its own.
     const Box d = Box::From(sprites.at("button_disabled"));
-    const platform::Color grey = sheet.GetPixel(d.x + 110 * s, d.y + 45 * s);
+    const platform::Color grey = pages.Of("button_disabled").GetPixel(d.x + 110 * s, d.y + 45 * s);
     EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.08f);
 
     // Around the locked level's face centre, in the box a three-digit number
@@ -118,7 +145,9 @@ TEST_P(InterfaceArtTest, MarkersAndTimerLineUpWithWhatTheyCover) {
     }
     // The fill, placed at the frame's inset, must lie over the dark trough
     // and not over the light rim around it.
-    const platform::PixelImage sheet = LoadPng(ui.at("image"));
+    SheetPages pages(ui);
+    const platform::PixelImage& sheet = pages.Of("timer_frame");
+    ASSERT_EQ(pages.FileOf("timer_fill"), pages.FileOf("timer_frame"));
     const Box frame = Box::From(ui.at("sprites").at("timer_frame"));
     const Box fill = Box::From(ui.at("sprites").at("timer_fill"));
     const int inX = ui.at("sprites").at("timer_frame").at("fillInset").at("x");

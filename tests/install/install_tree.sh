@@ -9,7 +9,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" > "$WORK/install.txt" 2>&1 || fail "
 
 [ -x "$PREFIX/bin/pawpath" ] || fail "no program in bin/"
 share="$PREFIX/share/pawpath"
-for f in tiles.png tiles.json tiles@2x.png tiles@2x.json ui.png ui.json ui@2x.png ui@2x.json ad_animal_0.png ad_animals.json \
+for f in tiles.png tiles.json tiles@2x.png tiles@2x.json ui.png ui-1.png ui.json ui@2x.png ui@2x-1.png ui@2x.json ad_animal_0.png ad_animals.json \
          backdrop.png backdrop_portrait.png match.wav win.wav DejaVuSans.ttf DejaVuSans-Bold.ttf; do
     [ -f "$share/$f" ] && [ ! -L "$share/$f" ] || fail "share/pawpath/$f is missing or not a file of its own"
 done

@@ -329,10 +329,27 @@ TEST(Undo, TheHistoryIsBoundedAndStartsEmptyAtEveryLevel) {
         history.Record(UndoHistory::StepKind::Pair, s.Rules());
     }
     EXPECT_EQ(history.Size(), history.Capacity());
+    EXPECT_EQ(history.StoredSteps(), history.Capacity());
     history.RestoreLatest(s.Rules());
     EXPECT_EQ(s.Rules().number, 399) << "the newest step is the one kept";
     s.StartLevel(4);
     EXPECT_TRUE(history.IsEmpty());
+}
+
+// The store takes room only as steps are kept, and a later level reuses it.
+TEST(Undo, TheHistoryGrowsWithTheStepsAndKeepsItsRoomForTheNextLevel) {
+    GameTestScene s;
+    s.StartLevel(3);
+    UndoHistory& history = s.Rules().undoHistory;
+    const int before = history.StoredSteps();
+    EXPECT_EQ(before, history.Size()) << "nothing is taken ahead of the steps";
+    for (int k = 0; k < 10; ++k) history.Record(UndoHistory::StepKind::Pair, s.Rules());
+    EXPECT_EQ(history.StoredSteps(), before + 10);
+    s.StartLevel(4);
+    ASSERT_TRUE(history.IsEmpty());
+    EXPECT_EQ(history.LatestKind(), UndoHistory::StepKind::Pair) << "an empty store names no step of the last level";
+    for (int k = 0; k < 3; ++k) history.Record(UndoHistory::StepKind::Pair, s.Rules());
+    EXPECT_EQ(history.StoredSteps(), before + 10) << "the room of the last level is reused";
 }
 
 TEST(Undo, KeysPressTheButton) {

@@ -415,7 +415,8 @@ void InterfaceArtBuilder::Write(const std::string& folder, const std::string& ba
         if (spec.name == "timer_frame") extra["fillInset"] = {{"x", 9 * s}, {"y", 9 * s}};
         if (spec.name.starts_with("focus_ring")) extra["inset"] = UiCatalogue::kFocusInset * s;
         const auto& b = spec.border;
-        sheet.Add(spec.name, std::move(image), {b[0] * s, b[1] * s, b[2] * s, b[3] * s}, std::move(extra));
+        sheet.Add(spec.name, std::move(image), {b[0] * s, b[1] * s, b[2] * s, b[3] * s}, std::move(extra),
+                  UiCatalogue::OnFirstScreen(spec.name) ? 0 : 1);
     }
     sheet.Write(folder, base);
 }

@@ -1,7 +1,7 @@
 // The interface sheet: panels, ribbons, buttons in every look, icons, badge,
 // focus rings, tile markers, the timer bar and the level buttons, drawn from
-// distance fields to the sizes of UiCatalogue and packed into one PNG with a
-// JSON index (see assets/README.md for what each sprite is for).
+// distance fields to the sizes of UiCatalogue and packed into two PNG pages
+// (the first screen's pieces, the rest) with a JSON index (assets/README.md).
 #pragma once
 
 #include <string>

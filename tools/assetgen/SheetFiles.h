@@ -10,6 +10,8 @@
 
 namespace pawpath::assetgen {
 
+// Only the picture, for a further page of a sheet whose index names it.
+void WriteSheetPicture(const FloatImage& sheet, const std::string& path);
 void WriteSheetFiles(const FloatImage& sheet, nlohmann::json doc, const std::string& folder, const std::string& base);
 
 }  // namespace pawpath::assetgen

@@ -3,12 +3,14 @@
 # bare SDL program that opens a window and a renderer and presents once:
 #   - start to first frame shown (each program's own log line), median of N
 #     runs, and the ratio of the two;
-#   - peak memory of each, and the ratio;
+#   - peak memory of each, and the ratio; and the game's peak in play at
+#     level 5 (the whole board drawn, the wave over) beside the same bare program;
 #   - CPU used by the idle window on the level select screen, in play at
 #     rest and in the pause, as a percentage of one core, from /proc over a
 #     steady stretch (the X server not counted), beside the bare program's
 #     sleep-and-poll loop;
-#   - peak memory of a headless run beside a bare offscreen program;
+#   - peak memory of a headless run beside a bare offscreen program, without
+#     and with the screenshot at its end;
 #   - active play (a pair removed every second, with its slides): frames
 #     late and CPU; and the CPU of one drawn frame of the full board, from a
 #     run in which every frame is drawn;
@@ -34,7 +36,7 @@ median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else prin
 first_frame() { sed -nE 's/.*first frame shown after ([0-9.]+) ms.*/\1/p' "$1"; }
 peak_kb() { sed -nE 's/^peak ([0-9]+)$/\1/p' "$1"; }
 
-: > "$WORK/game-ms.txt"; : > "$WORK/bare-ms.txt"; : > "$WORK/game-kb.txt"; : > "$WORK/bare-kb.txt"
+: > "$WORK/game-ms.txt"; : > "$WORK/bare-ms.txt"; : > "$WORK/game-kb.txt"; : > "$WORK/bare-kb.txt"; : > "$WORK/play-kb.txt"
 # The renderer the game picks here, so that the bare program uses the same.
 "$PROGRAM" --data-dir "$WORK/data" --renderer "$RENDERER" --seconds 0.1 2> "$WORK/log.txt"
 PICKED="$(sed -nE 's/^display: window .* pixels, ([a-z0-9_]+) renderer.*/\1/p' "$WORK/log.txt" | head -n1)"
@@ -49,21 +51,41 @@ for _ in $(seq "$RUNS"); do
     /usr/bin/time -f "peak %M" "$BARE" window 0.5 "$PICKED" 2> "$WORK/bare.txt"
     first_frame "$WORK/bare.txt" >> "$WORK/bare-ms.txt"
     peak_kb "$WORK/bare.txt" >> "$WORK/bare-kb.txt"
+    # In play: every tile, the HUD and the backdrop drawn once the wave is over.
+    /usr/bin/time -f "peak %M" "$PROGRAM" --data-dir "$WORK/data-play" --renderer "$RENDERER" --level 5 --seconds 3 \
+        2> "$WORK/log-play.txt"
+    peak_kb "$WORK/log-play.txt" >> "$WORK/play-kb.txt"
 done
 game_ms=$(median < "$WORK/game-ms.txt"); bare_ms=$(median < "$WORK/bare-ms.txt")
 game_kb=$(median < "$WORK/game-kb.txt"); bare_kb=$(median < "$WORK/bare-kb.txt")
 awk -v g="$game_ms" -v b="$bare_ms" -v n="$RUNS" \
     'BEGIN { printf "start to first frame: game %.1f ms, bare SDL %.1f ms (medians of %d): %.2fx\n", g, b, n, g / b }'
 awk -v g="$game_kb" -v b="$bare_kb" \
-    'BEGIN { printf "peak memory: game %.0f MB, bare SDL %.0f MB: %.2fx\n", g / 1024, b / 1024, g / b }'
+    'BEGIN { printf "peak memory: game %.1f MB, bare SDL %.1f MB: %.2fx\n", g / 1024, b / 1024, g / b }'
+play_kb=$(median < "$WORK/play-kb.txt")
+awk -v g="$play_kb" -v b="$bare_kb" \
+    'BEGIN { printf "peak memory in play (level 5): game %.1f MB, bare SDL %.1f MB: %.2fx\n", g / 1024, b / 1024, g / b }'
 grep -E "display:" "$WORK/log.txt" || true
 
 grep -E "bare renderer:" "$WORK/bare.txt" || true
 
-/usr/bin/time -f "peak %M" "$PROGRAM" --headless --level 5 --data-dir "$WORK/data-headless" --seconds 5 2> "$WORK/headless.txt"
-/usr/bin/time -f "peak %M" "$BARE" offscreen 2> "$WORK/bare-offscreen.txt"
-awk -v g="$(peak_kb "$WORK/headless.txt")" -v b="$(peak_kb "$WORK/bare-offscreen.txt")" \
-    'BEGIN { printf "headless peak memory: game %.1f MB, bare offscreen SDL %.1f MB: %.2fx\n", g / 1024, b / 1024, g / b }'
+# Headless, side by side, medians; and once with the screenshot, the only
+# headless frame that is drawn, so its pixels are paged in as well.
+: > "$WORK/headless-kb.txt"; : > "$WORK/shot-kb.txt"; : > "$WORK/offscreen-kb.txt"
+for _ in $(seq "$RUNS"); do
+    /usr/bin/time -f "peak %M" "$PROGRAM" --headless --level 5 --data-dir "$WORK/data-headless" --seconds 5 2> "$WORK/headless.txt"
+    peak_kb "$WORK/headless.txt" >> "$WORK/headless-kb.txt"
+    /usr/bin/time -f "peak %M" "$PROGRAM" --headless --level 5 --data-dir "$WORK/data-headless" --seconds 5 \
+        --screenshot "$WORK/shot.png" 2> "$WORK/headless.txt"
+    peak_kb "$WORK/headless.txt" >> "$WORK/shot-kb.txt"
+    /usr/bin/time -f "peak %M" "$BARE" offscreen 2> "$WORK/bare-offscreen.txt"
+    peak_kb "$WORK/bare-offscreen.txt" >> "$WORK/offscreen-kb.txt"
+done
+offscreen_kb=$(median < "$WORK/offscreen-kb.txt")
+awk -v g="$(median < "$WORK/headless-kb.txt")" -v b="$offscreen_kb" -v n="$RUNS" \
+    'BEGIN { printf "headless peak memory: game %.1f MB, bare offscreen SDL %.1f MB (medians of %d): %.2fx\n", g / 1024, b / 1024, n, g / b }'
+awk -v g="$(median < "$WORK/shot-kb.txt")" -v b="$offscreen_kb" \
+    'BEGIN { printf "headless peak memory with the screenshot: game %.1f MB, bare offscreen SDL %.1f MB: %.2fx\n", g / 1024, b / 1024, g / b }'
 
 # idle_cpu NAME KEY COMMAND...: the percentage of one core the command uses
 # over 10 s once it has settled; KEY (if not "-") is pressed in its window first.

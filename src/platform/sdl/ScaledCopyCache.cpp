@@ -38,9 +38,7 @@ SDL_Texture* ScaledCopyCache::Get(SDL_Renderer* renderer, int rendererGeneration
     }
 
     TexturePtr copy;
-    if (filter == SDL_ScaleModeLinear && static_cast<std::size_t>(width) * height >= kThreadedPixels) {
-        copy = StretchOnThreads(renderer, texture, source, width, height);
-    }
+    if (filter == SDL_ScaleModeLinear) copy = StretchHere(renderer, texture, source, width, height);
     if (!copy) copy = StretchBySdl(renderer, texture, source, width, height);
     if (!copy) return nullptr;
 
@@ -53,11 +51,13 @@ SDL_Texture* ScaledCopyCache::Get(SDL_Renderer* renderer, int rendererGeneration
     return entry.texture.get();
 }
 
-TexturePtr ScaledCopyCache::StretchOnThreads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
-                                             int width, int height) {
+TexturePtr ScaledCopyCache::StretchHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                        int width, int height) {
     // The software renderer's streaming textures hold their pixels in plain
     // memory that a lock hands out as they are; SDL's stretch of the same
-    // format reads them as they are too.
+    // format reads them as they are too. Scaled here, a copy also spares
+    // SDL's way through a render target, which first draws everything the
+    // frame has queued so far.
     Uint32 format = 0;
     int access = 0;
     if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -76,7 +76,9 @@ TexturePtr ScaledCopyCache::StretchOnThreads(SDL_Renderer* renderer, SDL_Texture
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
         const int threads = 1;
 #else
-        const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+        const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        const int threads = pixels < kThreadedPixels ? 1
+                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
 #endif
         BilinearStretch(source.w, source.h, width, height)
             .Run(static_cast<const std::uint8_t*>(from), fromPitch, static_cast<std::uint8_t*>(to), toPitch, threads);

@@ -50,15 +50,16 @@ public:
     // backdrop over a whole 3840x2160 screen takes 33 MB.
     static constexpr std::size_t kMaxCopyBytes = std::size_t{64} << 20;
 
-    // Copies this large are scaled in bands on several threads, when the
-    // picture's pixels can be read (a streaming texture in the renderer's
-    // own format); a turn to 4K scales a whole screen's backdrop at once.
+    // A smoothed copy of a picture whose pixels can be read (a streaming
+    // texture in the renderer's own format) is scaled by the game's own
+    // stretch, and one this large in bands on several threads: a turn to 4K
+    // scales a whole screen's backdrop at once.
     static constexpr std::size_t kThreadedPixels = std::size_t{512} * 512;
     static constexpr unsigned kMostThreads = 8;
 
 private:
-    static TexturePtr StretchOnThreads(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
-                                       int width, int height);
+    static TexturePtr StretchHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
+                                  int height);
     static TexturePtr StretchBySdl(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
                                    int height);
 

@@ -174,7 +174,7 @@ SdlDisplay::~SdlDisplay() {
 }
 
 bool SdlDisplay::MakeOffscreenRenderer(int width, int height) {
-    SurfacePtr newSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr newSurface(ClearSurface(width, height, SDL_PIXELFORMAT_ARGB8888));
     if (!newSurface) return false;
     RendererPtr newRenderer(SDL_CreateSoftwareRenderer(newSurface.get()));
     if (!newRenderer) return false;

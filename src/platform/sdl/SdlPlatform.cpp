@@ -84,6 +84,9 @@ struct SdlPlatform::State {
     bool resizing = false;  // the window's size changed in this frame's events
     std::uint64_t frames = 0;
     std::uint64_t skipped = 0;
+    // The last drawn frame's drawing and its putting on screen, for the turn's log line.
+    double lastDrawMs = 0.0;
+    double lastShowMs = 0.0;
     std::function<void()> onLeave;
 
     ~State() {
@@ -167,6 +170,7 @@ struct SdlPlatform::State {
     // Draws and presents the frame unless the window already shows exactly
     // this picture. False when nothing was drawn.
     bool PresentFrame(Scene& scene) {
+        const auto start = std::chrono::steady_clock::now();
         drawList.Build(scene);
         if (shown.SameAs(drawList)) return false;
 #if defined(__EMSCRIPTEN__)
@@ -176,12 +180,19 @@ struct SdlPlatform::State {
         // holds the frame shown: only what changed is drawn and put on screen.
         const bool keepsPixels = !display->IsOffscreen();
 #endif
-        if (renderer->DrawChanges(display->GetRenderer(), display->GetRendererGeneration(), drawList, shown,
-                                  keepsPixels)) {
+        const bool partly = renderer->DrawChanges(display->GetRenderer(), display->GetRendererGeneration(), drawList,
+                                                  shown, keepsPixels);
+        // SDL's renderer queues the drawing; the flush does it, so that the
+        // time it takes is counted as drawing, not as showing.
+        SDL_RenderFlush(display->GetRenderer());
+        const auto drawn = std::chrono::steady_clock::now();
+        if (partly) {
             display->PresentRects(renderer->ChangedRects());
         } else {
             display->Present();
         }
+        lastDrawMs = std::chrono::duration<double, std::milli>(drawn - start).count();
+        lastShowMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
         shown.Take(drawList);
         ++framesDrawn;
         return true;
@@ -241,8 +252,13 @@ struct SdlPlatform::State {
         // Offscreen nobody sees the frames: the screenshot at the end draws its own.
         if (!headless && !turned && PresentFrame(scene)) {
             if (const std::optional<double> ms = screen->TakeTurnShownAfter()) {
-                char line[96];
-                std::snprintf(line, sizeof line, "screen turned: first frame in the new shape after %.1f ms", *ms);
+                // The drawing is the game's; the rest of the time is the
+                // window system's resize and its first show of new pixels.
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "screen turned: first frame in the new shape after %.1f ms (drawn in %.1f ms, put on "
+                              "screen in %.1f ms)",
+                              *ms, lastDrawMs, lastShowMs);
                 application->Log(line);
             }
         }

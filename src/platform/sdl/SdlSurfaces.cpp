@@ -4,6 +4,25 @@
 
 namespace pawpath::platform {
 
+SurfacePtr ClearSurface(int width, int height, Uint32 format) {
+    if (width <= 0 || height <= 0 || SDL_BYTESPERPIXEL(format) != 4 || width > SDL_MAX_SINT32 / 4) return nullptr;
+    const int pitch = width * 4;
+    // Large blocks come from fresh zero pages that calloc need not clear.
+    void* pixels = SDL_calloc(static_cast<std::size_t>(height), static_cast<std::size_t>(pitch));
+    if (pixels == nullptr) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format));
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // Handed over: SDL frees pixels it did not get from the caller.
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    return surface;
+}
+
 SurfacePtr SurfaceFromImage(const PixelImage& image) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return surface;

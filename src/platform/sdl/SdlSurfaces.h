@@ -29,6 +29,12 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
+// A surface of `format` (4 bytes a pixel) whose pixels start clear. SDL's
+// own clears every byte as it makes it, which takes the whole frame from the
+// system at once; these come zeroed from the allocator, taken page by page
+// only where something is drawn. A headless run draws nothing until its
+// screenshot, and its 3.6 MB frame then costs nothing till that moment.
+SurfacePtr ClearSurface(int width, int height, Uint32 format);
 // A surface holding a copy of the image, in RGBA byte order.
 SurfacePtr SurfaceFromImage(const PixelImage& image);
 // Any surface converted to the engine's RGBA picture; nothing on failure.

@@ -156,7 +156,36 @@ struct UiSheet {
     nlohmann::json doc;
     std::shared_ptr<Texture> texture;
     float scale = 1.0f;
+    // The further pages by the file name their pieces give as "image"; null
+    // for one that cannot be read, whose pieces are then stand-ins.
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> pages;
+    std::map<std::string, std::string, std::less<>> pageErrors;
 };
+
+// A page's file name as a piece gives it: a plain name beside the sheet.
+bool IsPlainFileName(const std::string& file) {
+    return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos &&
+           file.find("..") == std::string::npos;
+}
+
+// The picture a piece of the sheet lies in: the sheet's own, or the page its
+// entry names. Null, with `why`, when that page cannot be used.
+const std::shared_ptr<Texture>* PageOf(const UiSheet& ui, const nlohmann::json& entry, std::string& why) {
+    if (!entry.is_object() || !entry.contains("image")) return &ui.texture;
+    const nlohmann::json& image = entry["image"];
+    const std::string file = image.is_string() ? image.get<std::string>() : std::string();
+    if (!IsPlainFileName(file)) {
+        why = "names a page that is not a file beside the sheet";
+        return nullptr;
+    }
+    const auto it = ui.pages.find(file);
+    if (it == ui.pages.end() || !it->second) {
+        const auto error = ui.pageErrors.find(file);
+        why = "is on a page that cannot be read (" + (error != ui.pageErrors.end() ? error->second : file) + ")";
+        return nullptr;
+    }
+    return &it->second;
+}
 
 // Throws nlohmann's exceptions for a field of the wrong type.
 std::optional<UiSheet> ReadUiSheet(const platform::ImageService& images, const std::string& folder,
@@ -173,6 +202,16 @@ std::optional<UiSheet> ReadUiSheet(const platform::ImageService& images, const s
     ui.png = folder + "/" + ui.doc.value("image", "ui" + suffix + ".png");
     ui.texture = ReadTexture(images, ui.png, error);
     if (!ui.texture) return std::nullopt;
+    // Each page is checked now, as the sheet is; its pixels too are read only
+    // when one of its pieces is first drawn.
+    for (const auto& [name, entry] : ui.doc["sprites"].items()) {
+        if (!entry.is_object() || !entry.contains("image") || !entry["image"].is_string()) continue;
+        const std::string file = entry["image"].get<std::string>();
+        if (!IsPlainFileName(file) || ui.pages.contains(file)) continue;
+        std::string pageError;
+        ui.pages[file] = ReadTexture(images, folder + "/" + file, pageError);
+        if (!ui.pages[file]) ui.pageErrors[file] = pageError;
+    }
     ui.scale = ui.doc.value("scale", 1.0f);
     if (!(ui.scale > 0.0f)) {
         error = ui.json + ": \"scale\" must be above 0";
@@ -248,7 +287,6 @@ bool LoadTiles(const platform::ImageService& images, const std::string& folder, 
 bool LoadMarkers(const UiSheet& ui, float tilesScale, Vector2 centre, GameAssets& assets, std::string& error) {
     const std::string& uiJson = ui.json;
     const std::string& uiPng = ui.png;
-    const std::shared_ptr<Texture>& uiSheet = ui.texture;
     const float uiScale = ui.scale;
     const float uiPpu = GameAssetLoader::kPixelsPerUnit * uiScale;
     // The two sheets may come at different scales: the card's face centre in
@@ -261,10 +299,18 @@ bool LoadMarkers(const UiSheet& ui, float tilesScale, Vector2 centre, GameAssets
             return false;
         }
         const nlohmann::json& entry = sprites[name];
+        std::string why;
+        const std::shared_ptr<Texture>* page = PageOf(ui, entry, why);
+        if (page == nullptr) {
+            error = uiJson + ": " + name + " " + why;
+            return false;
+        }
+        const std::shared_ptr<Texture>& uiSheet = *page;
         const PixelRect rect = RectOf(entry);
         if (!FitsSheet(rect, *uiSheet)) {
             error = uiJson + ": " + name + " (" + Describe(rect) + ") does not fit the " +
-                    std::to_string(uiSheet->Width()) + "x" + std::to_string(uiSheet->Height()) + " sheet " + uiPng;
+                    std::to_string(uiSheet->Width()) + "x" + std::to_string(uiSheet->Height()) + " sheet " +
+                    entry.value("image", uiPng);
             return false;
         }
         const nlohmann::json offset = entry.value("cardOffset", nlohmann::json::object());
@@ -305,14 +351,16 @@ std::optional<GameAssets::UiPiece> ReadPiece(const UiSheet& ui, const nlohmann::
         why = "is not an object";
         return std::nullopt;
     }
+    const std::shared_ptr<Texture>* page = PageOf(ui, entry, why);
+    if (page == nullptr) return std::nullopt;
     const PixelRect rect = RectOf(entry);
-    if (!FitsSheet(rect, *ui.texture)) {
-        why = "(" + Describe(rect) + ") does not fit the " + std::to_string(ui.texture->Width()) + "x" +
-              std::to_string(ui.texture->Height()) + " sheet";
+    if (!FitsSheet(rect, **page)) {
+        why = "(" + Describe(rect) + ") does not fit the " + std::to_string((*page)->Width()) + "x" +
+              std::to_string((*page)->Height()) + " sheet";
         return std::nullopt;
     }
     GameAssets::UiPiece piece;
-    piece.sprite = Sprite(ui.texture, rect, {0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit * ui.scale);
+    piece.sprite = Sprite(*page, rect, {0.5f, 0.5f}, GameAssetLoader::kPixelsPerUnit * ui.scale);
     if (entry.contains("border")) {
         const nlohmann::json& b = entry["border"];
         if (!b.is_array() || b.size() != 4) {
@@ -449,9 +497,30 @@ std::function<std::shared_ptr<Texture>()> DenserChain(std::vector<DenserFile> fi
 // are optional: a copy that is missing is skipped, one whose layout is not
 // the sheet's scaled is skipped with a line in `problems`, and the pictures
 // are then drawn stretched from what there is.
+// The file of `page` (a further page of the base sheet, by the name its
+// pieces give; empty for the sheet's own picture) in the denser sheet `doc`
+// named `name`: where the denser copy of one of the page's pieces lies.
+std::optional<std::string> DenserPageFile(const nlohmann::json& baseDoc, const nlohmann::json& doc,
+                                          const std::string& folder, const std::string& name, const std::string& page) {
+    if (page.empty()) return name + ".png";
+    const auto baseSprites = baseDoc.find("sprites");
+    const auto sprites = doc.find("sprites");
+    if (baseSprites == baseDoc.end() || sprites == doc.end() || !sprites->is_object()) return std::nullopt;
+    for (const auto& [piece, entry] : baseSprites->items()) {
+        const auto image = entry.find("image");
+        if (image == entry.end() || *image != page) continue;
+        const auto dense = sprites->find(piece);
+        if (dense == sprites->end() || !dense->contains("image") || !(*dense)["image"].is_string()) return std::nullopt;
+        const std::string file = (*dense)["image"].get<std::string>();
+        if (!IsPlainFileName(file)) return std::nullopt;
+        return folder + "/" + file;
+    }
+    return std::nullopt;
+}
+
 void LinkDenserCopies(const std::string& folder, const std::string& stem, int baseScale,
                       std::initializer_list<int> scales, const std::shared_ptr<Texture>& sheet,
-                      std::vector<std::string>& problems) {
+                      std::vector<std::string>& problems, const std::string& page = {}) {
     if (!sheet) return;
     std::string error;
     const std::optional<nlohmann::json> baseDoc =
@@ -470,7 +539,9 @@ void LinkDenserCopies(const std::string& folder, const std::string& stem, int ba
             problems.push_back(error + "; large pictures are drawn from a smaller copy");
             continue;
         }
-        chain.push_back({name + ".png", static_cast<float>(scale) / static_cast<float>(lastScale),
+        const std::optional<std::string> png = DenserPageFile(*baseDoc, *doc, folder, name, page);
+        if (!png || !std::filesystem::is_regular_file(*png)) continue;
+        chain.push_back({*png, static_cast<float>(scale) / static_cast<float>(lastScale),
                          static_cast<int>(std::lround(sheet->Width() * k)),
                          static_cast<int>(std::lround(sheet->Height() * k))});
         lastScale = scale;
@@ -517,7 +588,12 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
     // Denser copies of the two sheets, for high-density and very large screens.
     const int baseScale = highDensity ? 2 : 1;
     if (artRead) LinkDenserCopies(folder, "tiles", baseScale, {2, 3}, assets.card.texture, problems);
-    if (ui) LinkDenserCopies(folder, "ui", baseScale, {2}, ui->texture, problems);
+    if (ui) {
+        LinkDenserCopies(folder, "ui", baseScale, {2}, ui->texture, problems);
+        // A denser sheet that does not match was told of above, once.
+        std::vector<std::string> told;
+        for (const auto& [file, page] : ui->pages) LinkDenserCopies(folder, "ui", baseScale, {2}, page, told, file);
+    }
 
     // The backdrop only dresses the scene: without it the camera's colour shows.
     std::string backdropError;
@@ -541,9 +617,10 @@ GameAssets GameAssetLoader::Load(const platform::ImageService& images, platform:
 }
 
 std::shared_ptr<const Texture> GameAssetLoader::InterfaceSheetFor(const GameAssets& assets, Vector2 screenSize) {
+    // The page of the pieces the first screen shows.
     std::shared_ptr<const Texture> sheet;
     for (const auto& [name, piece] : assets.ui) {
-        if (piece.sprite.texture && piece.sprite.texture->CanDecodeInto()) {
+        if (UiCatalogue::OnFirstScreen(name) && piece.sprite.texture && piece.sprite.texture->CanDecodeInto()) {
             sheet = piece.sprite.texture;
             break;
         }

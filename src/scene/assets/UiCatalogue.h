@@ -48,6 +48,24 @@ public:
         static const std::vector<UiPieceSpec> pieces = Make();
         return pieces;
     }
+    // The pieces the level select, the screen the game opens on, can show:
+    // its buttons in every look, the level buttons and their stars, the
+    // title's ribbon and the focus rings. They are packed on a page of the
+    // sheet of their own, so that screen decodes only them (about a third of
+    // the art); the others are read once a screen that shows them opens.
+    static bool OnFirstScreen(std::string_view name) {
+        static constexpr std::string_view kFamilies[] = {"level_", "button_grey", "button_green", "button_blue",
+                                                         "round_purple", "focus_ring"};
+        static constexpr std::string_view kPieces[] = {"star", "star_empty", "ribbon", "icon_music_on",
+                                                       "icon_music_off", "icon_sound_on", "icon_sound_off"};
+        for (std::string_view family : kFamilies) {
+            if (name.starts_with(family)) return true;
+        }
+        for (std::string_view piece : kPieces) {
+            if (name == piece) return true;
+        }
+        return false;
+    }
     // nullptr for a name the sheet does not have.
     static const UiPieceSpec* Find(std::string_view name) {
         for (const UiPieceSpec& spec : All()) {

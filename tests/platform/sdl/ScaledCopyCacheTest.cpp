@@ -70,9 +70,9 @@ struct Case {
     SDL_Color tint;
     SDL_BlendMode blend;
     SDL_ScaleMode filter;
-    // A streaming picture scaled this large is scaled on threads by the
-    // game's own stretch rather than by SDL.
-    bool onThreads = false;
+    // A streaming picture is scaled by the game's own stretch rather than by
+    // SDL, and one scaled this large on threads.
+    bool ownStretch = false;
 };
 
 TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
@@ -88,6 +88,8 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
         // stretch; the copy is the plain stretch's, as SDL draws it unblended.
         {"nearest, up", {0, 0, 24, 20}, {10.6f, 7.3f, 61.8f, 47.2f}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest},
         {"nearest, down", {4, 1, 36, 30}, {60.0f, 50.0f, 17.0f, 13.0f}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, SDL_ScaleModeNearest},
+        {"own stretch, up, tinted", {3, 2, 30, 25}, {12.3f, 20.8f, 77.7f, 51.1f}, {180, 255, 255, 220}, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, true},
+        {"own stretch, down, unblended", {0, 0, 40, 32}, {50.5f, 40.5f, 23.0f, 17.0f}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, SDL_ScaleModeLinear, true},
         {"on threads, past every edge", {0, 0, 40, 32}, {-300.6f, -250.2f, 700.9f, 600.4f}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, true},
         {"on threads, part of the picture, faded", {3, 5, 30, 21}, {-20.0f, -500.5f, 800.0f, 640.0f}, {200, 255, 90, 150}, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear, true},
     };
@@ -98,7 +100,7 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TexturePtr picture =
-            sdl.Noise(40, 32, c.filter, c.onThreads ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
+            sdl.Noise(40, 32, c.filter, c.ownStretch ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC);
         ASSERT_TRUE(picture);
 
         sdl.Backdrop();
@@ -114,7 +116,7 @@ TEST(ScaledCopyCacheTest, ACopyScaledOnceBlitsTheSamePixelsAsSdlsScaledCopy) {
         ASSERT_NE(copy, nullptr);
         int copyW = 0, copyH = 0, access = 0;
         SDL_QueryTexture(copy, nullptr, &access, &copyW, &copyH);
-        EXPECT_EQ(access == SDL_TEXTUREACCESS_STREAMING, c.onThreads);
+        EXPECT_EQ(access == SDL_TEXTUREACCESS_STREAMING, c.ownStretch);
         EXPECT_EQ(copyW, w);
         EXPECT_EQ(copyH, h);
         SDL_SetTextureColorMod(copy, c.tint.r, c.tint.g, c.tint.b);

@@ -397,7 +397,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedPiece{"face centre off the piece", "round_red", [](nlohmann::json& e) { e["faceCentre"]["x"] = 900; },
                      "face centre"},
         DamagedPiece{"border of the wrong type", "timer_frame", [](nlohmann::json& e) { e["border"] = {"a", 0, 0, 0}; },
-                     "wrong type"}),
+                     "wrong type"},
+        DamagedPiece{"on a page that is not there", "panel", [](nlohmann::json& e) { e["image"] = "gone.png"; },
+                     "page that cannot be read"},
+        DamagedPiece{"on a page outside the folder", "plate", [](nlohmann::json& e) { e["image"] = "../ui@2x.png"; },
+                     "not a file beside the sheet"},
+        DamagedPiece{"on a page named by a number", "badge", [](nlohmann::json& e) { e["image"] = 1; },
+                     "not a file beside the sheet"}),
     [](const ::testing::TestParamInfo<DamagedPiece>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -416,6 +422,43 @@ TEST(GameAssetLoader, APieceMissingFromTheSheetGetsItsStandIn) {
     EXPECT_NE(problems[0].find("icon_relaxed is missing"), std::string::npos) << problems[0];
     EXPECT_TRUE(assets.Ui("icon_relaxed").IsValid());
     EXPECT_NE(assets.Ui("icon_relaxed").texture, assets.Ui("icon_undo").texture);
+}
+
+// Pieces the first screen does not show may lie on a further page of the
+// sheet: they come from that page's own picture, its denser copy hangs on
+// it, and the page decoded ahead is the first screen's.
+TEST(GameAssetLoader, PiecesOnAFurtherPageComeFromItsOwnPicture) {
+    platform::HeadlessHarness h;
+    platform::TempFolder dir("assets");
+    for (const int scale : {1, 2}) {
+        const std::string suffix = scale == 1 ? "" : "@2x";
+        AssetJson j = LayoutAt(scale, suffix);
+        for (auto& [name, entry] : j.ui["sprites"].items()) {
+            if (!UiCatalogue::OnFirstScreen(name)) entry["image"] = "ui" + suffix + "-1.png";
+        }
+        WriteAssets(h, dir.Path(), scale, suffix, j);
+        WritePng(h, dir.Path() + "/ui" + suffix + "-1.png", kUiSheetW * scale, kUiSheetH * scale);
+    }
+    std::vector<std::string> problems;
+    const GameAssets assets = GameAssetLoader::Load(h.images, h.audio, dir.Path(), problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    const platform::Texture* first = assets.Ui("level_locked").texture.get();
+    const platform::Texture* further = assets.Ui("panel").texture.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(further, nullptr);
+    EXPECT_NE(first, further);
+    EXPECT_EQ(assets.selectMarker.texture.get(), further) << "the board's markers are on the further page";
+    for (const UiPieceSpec& spec : UiCatalogue::All()) {
+        EXPECT_EQ(assets.Ui(spec.name).texture.get(), UiCatalogue::OnFirstScreen(spec.name) ? first : further)
+            << spec.name;
+    }
+    for (const platform::Texture* page : {first, further}) {
+        ASSERT_NE(page->Denser(), nullptr);
+        EXPECT_EQ(page->Denser()->Width(), 2 * page->Width());
+    }
+    EXPECT_NE(first->Denser(), further->Denser());
+    EXPECT_EQ(GameAssetLoader::InterfaceSheetFor(assets, {1280, 720}).get(), first);
+    EXPECT_EQ(GameAssetLoader::InterfaceSheetFor(assets, {3840, 2160}).get(), first->Denser());
 }
 
 // The denser copies hang on their sheets for the renderer: tiles at 2x and
