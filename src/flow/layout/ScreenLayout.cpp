@@ -105,7 +105,9 @@ void ScreenLayout::PutWide(platform::RectTransform& button, const Box& box, cons
     Put(button, box);
     const int readable = static_cast<int>(std::ceil(space.minText));
     for (platform::GameObject* child : button.GetGameObject().GetChildren()) {
-        if (auto* shrink = child->GetComponent<ShrinkToFit>()) shrink->SetLargest(std::max(shrink->GetBuiltLargest(), readable));
+        if (auto* shrink = child->GetComponent<ShrinkToFit>()) {
+            shrink->SetLargest(std::max(shrink->GetBuiltLargest(), readable));
+        }
     }
 }
 

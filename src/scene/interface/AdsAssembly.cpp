@@ -137,7 +137,9 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     if (game.holder) game.holder->camScript = &fitter;
     // A window the player draws tall or wide turns the game as the HUD's
     // turn button does: its layout, the camera and the tile pictures.
-    if (InGameScript* hud = game.inGameScript) fitter.onScreenTurned = [hud](bool landscape) { hud->TurnGame(landscape); };
+    if (InGameScript* hud = game.inGameScript) {
+        fitter.onScreenTurned = [hud](bool landscape) { hud->TurnGame(landscape); };
+    }
 
     platform::GameObject& adsObject = scene.CreateObject("AdsController");
     adsObject.SetActive(false);
