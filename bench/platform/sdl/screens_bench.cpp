@@ -30,6 +30,7 @@
 #include "platform/render/PngCodec.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlFrameRenderer.h"
+#include "platform/sdl/SdlTextCache.h"
 #include "rules/TypeAction.h"
 #include "scene/assets/GameAssetLoader.h"
 #include "keyboard/BoardCursor.h"
@@ -45,8 +46,15 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // The game as the program builds it, on the headless services.
 struct Game {
-    explicit Game(const std::string& language = "en", int width = 1280, int height = 720) {
-        h.screen.SetSize(width, height);
+    // A tall size is a window the player drew tall after the game started
+    // wide: the game turns with it.
+    // `measure`: the face texts are measured in, so the ones that shrink to
+    // fit their box do so as in the program; none leaves them at their size.
+    explicit Game(const std::string& language = "en", int width = 1280, int height = 720,
+                  TextMeasure* measure = nullptr) {
+        const bool tall = height > width;
+        h.screen.SetSize(tall ? height : width, tall ? width : height);
+        h.scene.services.textMeasure = measure;
         h.scene.random.Seed(7);
         std::vector<std::string> problems;
         GameTuning tuning;
@@ -55,6 +63,11 @@ struct Game {
         for (const std::string& p : problems) std::cerr << "assets: " << p << "\n";
         game = GameScene::Build(h.scene, assets, tuning);
         h.StepFrame();
+        if (tall) {
+            h.screen.SetSize(width, height);
+            h.screen.SetOrientation(ScreenOrientation::Portrait);
+            h.StepFrame();
+        }
     }
     HeadlessHarness h;
     GameScene game;
@@ -97,6 +110,41 @@ void BM_SelectScreenFrameHeadless(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(list.Sprites().size());
 }
 BENCHMARK(BM_SelectScreenFrameHeadless)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// A headless frame of the HUD over a full board while the player drags the
+// window's edge: with range(0) 1, every frame has a size one pixel off the
+// last, so each one lays the interface out and fits the camera again; with 0
+// the window stands still. The difference is what a drag costs a frame.
+void BM_HudFrameWhileWindowDragged(benchmark::State& state) {
+    Game g("vi");
+    g.game.StartLevel(150);
+    g.h.StepSeconds(2.0);
+    DrawList list;
+    const bool dragged = state.range(0) != 0;
+    const bool tall = state.range(1) != 0;
+    int step = 0;
+    for (auto _ : state) {
+        if (dragged || step == 0) {
+            const int grow = step % 40;  // back and forth over 40 pixels
+            const int edge = grow < 20 ? grow : 40 - grow;
+            if (tall) {
+                g.h.screen.SetSize(720 + edge, 1280);
+                g.h.screen.SetOrientation(ScreenOrientation::Portrait);
+            } else {
+                g.h.screen.SetSize(1280 + edge, 720);
+            }
+        }
+        ++step;
+        g.h.StepFrame();
+        list.Build(g.h.scene);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+}
+BENCHMARK(BM_HudFrameWhileWindowDragged)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"dragged", "tall"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0);
 
 // A software-drawn frame of the HUD over a full board, list included.
 void BM_HudOverFullBoardSoftwareFrame(benchmark::State& state) {
@@ -165,11 +213,12 @@ bool Save(Offscreen& out, Scene& scene, const std::string& path) {
 
 int WriteScreens(const std::string& folder, int width, int height) {
     bool ok = true;
+    SdlTextCache measure(kFont);
     for (const std::string language : {"en", "vi"}) {
         const std::string stem = folder + "/" + language + "_";
         {
             Offscreen out(width, height);
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.h.StepFrames(3);
             ok &= Save(out, g.h.scene, stem + "select.png");
             g.game.keyboardFocus->Next();
@@ -222,7 +271,7 @@ int WriteScreens(const std::string& folder, int width, int height) {
             // The timer's last seconds, and relaxed play: its switch on and
             // the hint badge with no limit.
             Offscreen out(width, height);
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.game.selectLevelScript->timeLimitOverride = 14.0f;
             g.game.StartLevel(12);
             g.h.StepSeconds(7.0);
@@ -236,7 +285,7 @@ int WriteScreens(const std::string& folder, int width, int height) {
             ok &= Save(out, g.h.scene, stem + "hud_relaxed.png");
         }
         {
-            Game g(language, width, height);
+            Game g(language, width, height, &measure);
             g.game.StartLevel(12);
             g.h.StepSeconds(2.0);
             g.game.inGameScript->RotationGame();

@@ -62,8 +62,25 @@ void CameraPos::Update() {
         const bool shapeMatches = isLandscape == (shape.width >= shape.height);
         if (!shapeMatches && GetTime().unscaledTime < turnDeadline) return;
         awaitingTurn = false;
+    } else if (FollowScreenTurn()) {
+        return;
     }
     Refit();
+}
+
+bool CameraPos::FollowScreenTurn() {
+    const bool portrait = IsScreenPortrait();
+    // Only a change of orientation since the last fit: a button's turn that
+    // the screen could not carry out (a page cannot turn the phone) keeps
+    // its placement through resizes of the same orientation.
+    if (!onScreenTurned || portrait == fittedPortrait || portrait != isLandscape) return false;
+    onScreenTurned(!portrait);
+    if (isLandscape == portrait) return false;  // the listener kept the placement
+    // The screen already has the shape the turn asks for: fit it now, so
+    // no frame shows the turned placement sized for the old shape.
+    awaitingTurn = false;
+    Refit();
+    return true;
 }
 
 void CameraPos::Refit() {
@@ -105,6 +122,7 @@ void CameraPos::FixScreen() {
     Log(IsScreenPortrait() ? "portrait" : "Langscape");
     fittedWidth = w;
     fittedHeight = h;
+    fittedPortrait = IsScreenPortrait();
     fittedSafeArea = screen.safeArea;
     ++fitCount;
 

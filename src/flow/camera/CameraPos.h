@@ -47,6 +47,11 @@ public:
     // Heard after every fit, so that what is placed against the view (the
     // backdrop, the timer bar) follows a resize or a turn.
     std::vector<std::function<void()>> onFitted;
+    // Asked to turn the game when the screen took the other orientation by
+    // itself, not at the game's request (a window the player drew tall or
+    // wide): the game then turns with it as its turn button would, with the
+    // placement the new shape wants. Unset: the placement stays as it is.
+    std::function<void(bool isLandscape)> onScreenTurned;
 
     // Width over height of a screen, in 32-bit floating point as the aspect
     // bands compare it; 1 for a screen with no height.
@@ -95,6 +100,9 @@ private:
     ScreenShape BelowHud(ScreenShape shape, bool landscapeHud) const;
     // The fit, then the placement in use again, then the listeners.
     void Refit();
+    // Turns the game with a screen that changed orientation by itself; true
+    // when it did, and the fit for the new shape is done.
+    bool FollowScreenTurn();
     void Log(const std::string& line) const;
     // Grows the half-height and then moves the camera, each only as far as
     // needed, until keepInView lies inside the safe area of a screen of
@@ -118,6 +126,7 @@ private:
     double turnDeadline = 0.0;   // unscaled time after which the fit stops waiting for it
     int fittedWidth = 0;
     int fittedHeight = 0;
+    bool fittedPortrait = false;  // the screen's orientation at the last fit
     platform::PixelRect fittedSafeArea;
     int fitCount = 0;
 };

@@ -16,13 +16,20 @@ HudPlan HudPlan::Make(const LayoutSpace& space, int buttonCount, float gap) {
     // Never under a finger's width, whatever the screen's scale.
     const float fullButton = std::max(kButtonWidth, space.minControl);
     const float smallButton = std::max(56.0f, space.minControl);
+    // Where the time left would be drawn smaller than an eye reads, the
+    // timer and the plate grow until it is not, the level line with them.
+    plan.pieceScale = std::max(1.0f, space.minText / kTimeTextSize);
+    const float timerWidth = kTimerWidth * plan.pieceScale, timerMinWidth = kTimerMinWidth * plan.pieceScale;
+    const float timerHeight = kTimerHeight * plan.pieceScale;
+    const float plateWidth = kPlateWidth * plan.pieceScale, plateMinWidth = kPlateMinWidth * plan.pieceScale;
+    const float plateHeight = kPlateHeight * plan.pieceScale;
     const float gaps = static_cast<float>(n > 0 ? n - 1 : 0) * gap + 2.0f * gap;
-    const float spare = room - kTimerWidth - kPlateWidth - gaps - static_cast<float>(n) * fullButton;
+    const float spare = room - timerWidth - plateWidth - gaps - static_cast<float>(n) * fullButton;
     // Give up width in turn: the timer's, then the buttons', then the plate's.
-    float timer = kTimerWidth, plate = kPlateWidth, button = fullButton;
+    float timer = timerWidth, plate = plateWidth, button = fullButton;
     float missing = -spare;
     if (missing > 0.0f) {
-        const float fromTimer = std::min(missing, kTimerWidth - kTimerMinWidth);
+        const float fromTimer = std::min(missing, timerWidth - timerMinWidth);
         timer -= fromTimer;
         missing -= fromTimer;
     }
@@ -32,30 +39,30 @@ HudPlan HudPlan::Make(const LayoutSpace& space, int buttonCount, float gap) {
         missing -= fromButtons;
     }
     if (missing > 0.0f) {
-        const float fromPlate = std::min(missing, kPlateWidth - kPlateMinWidth);
+        const float fromPlate = std::min(missing, plateWidth - plateMinWidth);
         plate -= fromPlate;
         missing -= fromPlate;
     }
     const float buttonHeight = button * kButtonHeight / kButtonWidth;
     if (missing <= 0.0f) {
         // One line: the timer and the plate at the left, the buttons at the right.
-        const float middle = top + std::max(buttonHeight, kPlateHeight) * 0.5f;
-        plan.timer = {left, middle - kTimerHeight * 0.5f, timer, kTimerHeight};
-        plan.plate = {left + timer + gap, middle - kPlateHeight * 0.5f, plate, kPlateHeight};
+        const float middle = top + std::max(buttonHeight, plateHeight) * 0.5f;
+        plan.timer = {left, middle - timerHeight * 0.5f, timer, timerHeight};
+        plan.plate = {left + timer + gap, middle - plateHeight * 0.5f, plate, plateHeight};
         float x = right - static_cast<float>(n) * button - static_cast<float>(std::max(n - 1, 0)) * gap;
         for (int k = 0; k < n; ++k, x += button + gap) {
             plan.buttons.push_back({x, middle - buttonHeight * 0.5f, button, buttonHeight});
         }
-        plan.bottom = top + std::max(buttonHeight, kPlateHeight) + 4.0f;
+        plan.bottom = top + std::max(buttonHeight, plateHeight) + 4.0f;
         return plan;
     }
     // Too narrow for one line: the timer and the plate centred over the buttons.
-    timer = std::clamp(room - kPlateWidth - gap, kTimerMinWidth * 0.5f, kTimerWidth);
-    plate = std::min(kPlateWidth, room - timer - gap);
+    timer = std::clamp(room - plateWidth - gap, timerMinWidth * 0.5f, timerWidth);
+    plate = std::min(plateWidth, room - timer - gap);
     const float start = left + (room - timer - gap - plate) * 0.5f;
-    plan.timer = {start, top + (kPlateHeight - kTimerHeight) * 0.5f, timer, kTimerHeight};
-    plan.plate = {start + timer + gap, top, plate, kPlateHeight};
-    plan.bottom = Rows(space, n, fullButton, gap, top + kPlateHeight + 8.0f, plan.buttons) + 4.0f;
+    plan.timer = {start, top + (plateHeight - timerHeight) * 0.5f, timer, timerHeight};
+    plan.plate = {start + timer + gap, top, plate, plateHeight};
+    plan.bottom = Rows(space, n, fullButton, gap, top + plateHeight + 8.0f, plan.buttons) + 4.0f;
     return plan;
 }
 

@@ -20,6 +20,7 @@ LayoutSpace LayoutSpace::Of(platform::Vector2 screen, platform::PixelRect safe, 
     // A desktop that says nothing of its density is read at one point a pixel.
     const float pointPixels = dpi > 0.0f ? dpi / kDotsPerPoint : 1.0f;
     space.minControl = kMinControlPoints * pointPixels / space.scale;
+    space.minText = kMinTextPoints * pointPixels / space.scale;
     return space;
 }
 

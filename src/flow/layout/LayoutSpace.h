@@ -21,9 +21,11 @@ struct LayoutSpace {
     float scale = 1.0f;        // pixels per interface unit
     Box free;                  // where controls may go
     float minControl = 0.0f;   // interface units of 44 points
+    float minText = 0.0f;      // interface units of 11 points: the smallest text an eye reads at arm's length
     float margin = 10.0f;      // kept between controls and the free area's edges
 
     static constexpr float kMinControlPoints = 44.0f;
+    static constexpr float kMinTextPoints = 11.0f;
     static constexpr float kDotsPerPoint = 160.0f;
 
     // `safe` empty: the whole screen. `bannerPixels` are kept clear at the

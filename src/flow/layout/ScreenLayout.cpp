@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "flow/layout/HudPlan.h"
 #include "flow/layout/SelectPlan.h"
+#include "flow/layout/ShrinkToFit.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -85,23 +87,61 @@ void ScreenLayout::Update() {
 void ScreenLayout::LayOutHud(const LayoutSpace& space) {
     const HudRow& row = laidOutLandscape ? landscape : portrait;
     const HudPlan plan = HudPlan::Make(space, static_cast<int>(row.buttons.size()), HudGap(row));
-    if (timer) Put(*timer, plan.timer);
-    if (plate) Put(*plate, plan.plate);
+    // Drawn at their own size and scaled, so what is inside them (the fill's
+    // inset, the digits, the level line) grows with them.
+    for (auto [rect, box] : {std::pair{timer, plan.timer}, std::pair{plate, plan.plate}}) {
+        if (!rect) continue;
+        const float k = plan.pieceScale;
+        Put(*rect, {box.x + box.width * (1.0f - 1.0f / k) * 0.5f, box.y + box.height * (1.0f - 1.0f / k) * 0.5f,
+                    box.width / k, box.height / k});
+        rect->GetTransform().localScale = {k, k, 1.0f};
+    }
     for (std::size_t k = 0; k < row.buttons.size() && k < plan.buttons.size(); ++k) {
-        if (row.buttons[k]) Put(*row.buttons[k], plan.buttons[k]);
+        if (row.buttons[k]) PutRound(*row.buttons[k], plan.buttons[k]);
+    }
+}
+
+void ScreenLayout::PutWide(platform::RectTransform& button, const Box& box, const LayoutSpace& space) {
+    Put(button, box);
+    const int readable = static_cast<int>(std::ceil(space.minText));
+    for (platform::GameObject* child : button.GetGameObject().GetChildren()) {
+        if (auto* shrink = child->GetComponent<ShrinkToFit>()) {
+            shrink->SetLargest(std::max(shrink->GetBuiltLargest(), readable));
+        }
+    }
+}
+
+void ScreenLayout::PutRound(platform::RectTransform& button, const Box& box) {
+    Put(button, box);
+    auto face = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.button == &button; });
+    if (face == faces.end()) {
+        // First laid out at the size it was built at: what its pieces stand at now is their design place.
+        Face made{&button, {}};
+        for (platform::GameObject* child : button.GetGameObject().GetChildren()) {
+            if (auto* piece = child->GetComponent<platform::RectTransform>()) {
+                made.pieces.push_back({piece, piece->anchoredPosition});
+            }
+        }
+        face = faces.insert(faces.end(), std::move(made));
+    }
+    const float k = box.width / HudPlan::kButtonWidth;
+    for (const FacePiece& p : face->pieces) {
+        p.piece->anchoredPosition = {p.position.x * k, p.position.y * k};
+        p.piece->GetTransform().localScale = {k, k, 1.0f};
     }
 }
 
 void ScreenLayout::LayOutSelect(const LayoutSpace& space) {
     const SelectPlan plan = SelectPlan::Make(space);
     if (title) Put(*title, plan.title);
-    if (menuSound) Put(*menuSound, plan.sound);
-    if (menuMusic) Put(*menuMusic, plan.music);
-    if (relaxed) Put(*relaxed, plan.relaxed);
-    if (statistics) Put(*statistics, plan.statistics);
+    if (menuSound) PutRound(*menuSound, plan.sound);
+    if (menuMusic) PutRound(*menuMusic, plan.music);
+    if (relaxed) PutWide(*relaxed, plan.relaxed, space);
+    if (statistics) PutWide(*statistics, plan.statistics, space);
     if (tableView) Put(*tableView, plan.table);
     if (table) {
-        table->cellWidth = table->cellHeight = plan.cell;
+        table->cellWidth = plan.cell;
+        table->cellHeight = plan.rowHeight;
         table->LayOut();
     }
 }

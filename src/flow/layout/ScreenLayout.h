@@ -86,6 +86,24 @@ private:
     // The panel's scale and size in interface units; its list gives way.
     static platform::Vector2 FitPanel(const LayoutSpace& space, const Panel& panel, float& factor);
     float HudGap(const HudRow& row) const;
+    // Puts a round button on `box` and grows what is on its face (its icon,
+    // the hint's count) with it, so a button made bigger for a finger does
+    // not keep a badge of its old size.
+    void PutRound(platform::RectTransform& button, const Box& box);
+    // Puts a wide button with a word on `box`; the word is written no
+    // smaller than an eye reads (and made smaller only to fit the button).
+    static void PutWide(platform::RectTransform& button, const Box& box, const LayoutSpace& space);
+
+    // A piece on a round button's face and where it stands at the design size.
+    struct FacePiece {
+        platform::RectTransform* piece = nullptr;
+        platform::Vector2 position;
+    };
+    struct Face {
+        const platform::RectTransform* button = nullptr;
+        std::vector<FacePiece> pieces;
+    };
+    std::vector<Face> faces;
 
     platform::Vector2 laidOutScreen;
     platform::PixelRect laidOutSafe;

@@ -1,6 +1,7 @@
 #include "flow/layout/SelectPlan.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pawpath {
 
@@ -31,7 +32,7 @@ SelectPlan SelectPlan::Make(const LayoutSpace& space) {
         // In the middle of the screen when that leaves it clear of both neighbours.
         const float lowest = plan.relaxed.Right() + gap, highest = plan.statistics.x - gap - width;
         const float centred = space.canvas.x * 0.5f - width * 0.5f;
-        plan.title = {std::clamp(centred, lowest, highest), top, width, kTitleHeight};
+        plan.title = {std::clamp(centred, lowest, highest), middle - kTitleHeight * 0.5f, width, kTitleHeight};
     } else {
         // Two lines: the title beside the sound toggle, the wide buttons under them.
         const float width = std::min(kTitleWidth, room - toggles - gap);
@@ -47,7 +48,19 @@ SelectPlan SelectPlan::Make(const LayoutSpace& space) {
     }
     plan.cell = std::max(kCell, space.minControl + kCellMargin);
     const float tableTop = bottom + gap;
-    plan.table = {space.free.x, tableTop, space.free.width, std::max(0.0f, space.free.Bottom() - tableTop - 4.0f)};
+    const float tableRoom = std::max(0.0f, space.free.Bottom() - tableTop - 4.0f);
+    // Whole rows at rest, and at either end of the scroll: the view is a
+    // whole number of rows tall, for a row cut at its foot reads as a fault,
+    // not as more to scroll. Rows may stand a little closer to get one more
+    // in; what is left stays empty under the table.
+    plan.rowHeight = plan.cell;
+    float rows = std::max(1.0f, std::floor(tableRoom / plan.cell));
+    const float closer = tableRoom / (rows + 1.0f);
+    if (closer >= plan.cell - kCellHeightMargin + kRowMinGap) {
+        rows += 1.0f;
+        plan.rowHeight = closer;
+    }
+    plan.table = {space.free.x, tableTop, space.free.width, std::min(tableRoom, rows * plan.rowHeight)};
     return plan;
 }
 

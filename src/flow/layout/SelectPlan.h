@@ -12,7 +12,8 @@ struct SelectPlan {
     using Box = LayoutSpace::Box;
     Box title, sound, music, relaxed, statistics;
     Box table;   // the scrolling view of the level buttons
-    float cell = 96.0f;  // a level button's cell, interface units
+    float cell = 96.0f;       // a level button's cell, interface units
+    float rowHeight = 96.0f;  // from one row of cells to the next: the cell, or a little less
 
     static SelectPlan Make(const LayoutSpace& space);
 
@@ -20,6 +21,8 @@ struct SelectPlan {
     static constexpr float kWideWidth = 250.0f, kWideHeight = 64.0f;
     static constexpr float kCell = 96.0f;
     static constexpr float kCellMargin = 10.0f;  // a cell's width less its button's
+    static constexpr float kCellHeightMargin = 6.0f;  // a cell's height less its button's
+    static constexpr float kRowMinGap = 2.0f;         // between two rows' buttons when they stand closer
 };
 
 }  // namespace pawpath

@@ -11,6 +11,20 @@
 
 namespace pawpath {
 
+int ShrinkToFit::GetBuiltLargest() const {
+    if (builtLargest > 0) return builtLargest;
+    if (largest > 0) return largest;
+    const auto* text = GetGameObject().GetComponent<platform::Text>();
+    return text ? text->fontSize : 0;
+}
+
+void ShrinkToFit::SetLargest(int size) {
+    if (builtLargest <= 0) builtLargest = GetBuiltLargest();
+    if (size == largest) return;
+    largest = size;
+    fittedText.clear();
+}
+
 void ShrinkToFit::Update() {
     platform::TextMeasure* measure = GetScene().services.textMeasure;
     auto* text = GetGameObject().GetComponent<platform::Text>();

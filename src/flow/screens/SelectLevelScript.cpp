@@ -1,10 +1,12 @@
 #include "flow/screens/SelectLevelScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "board/CuberCreater.h"
 #include "flow/BackgroundMusic.h"
+#include "flow/layout/SelectPlan.h"
 #include "flow/widgets/AddSelectItem.h"
 #include "flow/screens/InGameScript.h"
 #include "flow/widgets/ItemUnit.h"
@@ -58,10 +60,13 @@ void SelectLevelScript::LayOut() {
     if (!rec || listUnit.empty()) return;
     const platform::Vector2 screen = platform::GetScreenSize(GetScene());
     const int perRow = ColumnsFor(screen);
-    if (screen == laidOutFor && perRow == laidOutColumns && cellWidth == laidOutCell) return;
+    if (screen == laidOutFor && perRow == laidOutColumns && cellWidth == laidOutCell && cellHeight == laidOutRow) {
+        return;
+    }
     laidOutFor = screen;
     laidOutColumns = perRow;
-    const platform::Vector2 button{cellWidth - 10.0f, cellHeight - 6.0f};
+    // Square cells; rows that stand closer keep their buttons' size.
+    const platform::Vector2 button{cellWidth - SelectPlan::kCellMargin, cellWidth - SelectPlan::kCellHeightMargin};
     const int rows = (static_cast<int>(listUnit.size()) + perRow - 1) / perRow;
     rec->sizeDelta = {static_cast<float>(perRow) * cellWidth, static_cast<float>(rows) * cellHeight};
     for (std::size_t k = 0; k < listUnit.size(); ++k) {
@@ -84,6 +89,7 @@ void SelectLevelScript::LayOut() {
         }
     }
     laidOutCell = cellWidth;
+    laidOutRow = cellHeight;
     if (scroll) scroll->ClampContent();
 }
 
@@ -95,7 +101,10 @@ void SelectLevelScript::ScrollToLevel(int index) {
     const int perRow = ColumnsFor(screen);
     const float view = platform::RectTransform::FrameOf(scroll->GetGameObject(), screen).rect.height;
     const int row = (std::min(index, static_cast<int>(listUnit.size())) - 1) / perRow;
-    rec->anchoredPosition.y = (static_cast<float>(row) + 0.5f) * cellHeight - view * 0.5f;
+    // The row about the middle of the view, the view's top on a row's top
+    // edge: the rows it shows are whole, as at rest.
+    const int shown = std::max(1, static_cast<int>(std::floor(view / cellHeight + 0.01f)));
+    rec->anchoredPosition.y = static_cast<float>(std::max(0, row - (shown - 1) / 2)) * cellHeight;
     scroll->ClampContent();
 }
 

@@ -75,6 +75,7 @@ private:
     platform::Vector2 laidOutFor;
     int laidOutColumns = 0;
     float laidOutCell = 0.0f;
+    float laidOutRow = 0.0f;
 };
 
 }  // namespace pawpath

@@ -167,8 +167,11 @@ void SdlEventPump::Translate(const SDL_Event& e, Scene& scene, Result& result) {
             }
             result.exposed = true;
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            result.resized = true;
+            result.exposed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
             result.exposed = true;
             break;

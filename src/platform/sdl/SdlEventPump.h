@@ -21,6 +21,9 @@ public:
     struct Result {
         bool quit = false;      // the window was closed or the system asked us to end
         bool exposed = false;   // the window's content was lost or resized: draw again
+        // The window took a new size (the player drags its edge): the frames
+        // that follow are paced, so a drag costs a layout a frame, not one an event.
+        bool resized = false;
     };
 
     explicit SdlEventPump(SdlDisplay& display);

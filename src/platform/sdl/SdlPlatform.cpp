@@ -81,6 +81,7 @@ struct SdlPlatform::State {
     std::optional<double> runSeconds;
     bool firstFrame = true;
     bool slept = false;
+    bool resizing = false;  // the window's size changed in this frame's events
     std::uint64_t frames = 0;
     std::uint64_t skipped = 0;
     // The last drawn frame's drawing and its putting on screen, for the turn's log line.
@@ -229,6 +230,7 @@ struct SdlPlatform::State {
             }
             // Uncovered or resized: what the window showed is gone.
             if (events.exposed) shown.Invalidate();
+            resizing = events.resized;
         }
         if (const int signal = StopSignal::Received()) {
             application->Log("run stopped by signal " + std::to_string(signal) + " (" + StopSignal::Name(signal) + ")");
@@ -274,7 +276,10 @@ struct SdlPlatform::State {
         if (ending) return false;
         if (!headless && !turned) {
             pacer.SetTargetFrameRate(fps);
-            slept = SleepWhileIdle(scene, period, runSeconds);
+            // While the player drags the window's edge the next size comes
+            // soon: wait out the frame rather than wake for every pixel, and
+            // lay out once for all the sizes that came meanwhile.
+            slept = !resizing && SleepWhileIdle(scene, period, runSeconds);
 #if !defined(__EMSCRIPTEN__)
             // The browser paces its own animation frames.
             if (!slept) pacer.WaitForNextFrame();

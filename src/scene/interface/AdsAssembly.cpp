@@ -10,6 +10,7 @@
 #include "flow/layout/ScreenLayout.h"
 #include "flow/language/LanguageSetup.h"
 #include "flow/MainObjControl.h"
+#include "flow/screens/InGameScript.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/screens/WinScript.h"
 #include "platform/GameObject.h"
@@ -119,6 +120,10 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
             fitter.boardArea = [layout](platform::Vector2 screen, platform::PixelRect safe, bool landscapeHud) {
                 return layout->BoardArea(screen, safe, landscapeHud);
             };
+            // A turn the fit itself starts (a window drawn tall) switches the
+            // HUD's layout after the interface was laid out this frame: lay it
+            // out again before the frame is drawn.
+            fitter.onFitted.push_back([layout] { layout->Update(); });
         }
     }
     if (platform::GameObject* backdrop = scene.Find("Backdrop")) {
@@ -130,6 +135,11 @@ void AdsAssembly::Build(GameScene& game, const GameAssets& assets) {
     // under the open table lays it out again.
     if (SelectLevelScript* table = game.selectLevelScript) fitter.onFitted.push_back([table] { table->LayOut(); });
     if (game.holder) game.holder->camScript = &fitter;
+    // A window the player draws tall or wide turns the game as the HUD's
+    // turn button does: its layout, the camera and the tile pictures.
+    if (InGameScript* hud = game.inGameScript) {
+        fitter.onScreenTurned = [hud](bool landscape) { hud->TurnGame(landscape); };
+    }
 
     platform::GameObject& adsObject = scene.CreateObject("AdsController");
     adsObject.SetActive(false);

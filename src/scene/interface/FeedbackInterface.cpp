@@ -3,6 +3,7 @@
 #include "flow/screens/InGameScript.h"
 #include "flow/screens/PauseScript.h"
 #include "flow/screens/RelaxedMode.h"
+#include "flow/layout/HudPlan.h"
 #include "flow/timer/bar.h"
 #include "flow/widgets/RefusedPress.h"
 #include "flow/widgets/UndoButton.h"
@@ -39,9 +40,10 @@ void TimeLeftOnTheBar(const InterfaceKit& kit, bar& timer) {
     GameObject& frame = timer.GetGameObject();
     // A shadow a pixel and a half down keeps the digits clear on the green
     // fill and on the dark trough alike.
-    Text& shadow = kit.Label(frame, "", 22, kShadow);
+    constexpr int size = static_cast<int>(HudPlan::kTimeTextSize);
+    Text& shadow = kit.Label(frame, "", size, kShadow);
     shadow.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {1.5f, -1.5f};
-    Text& time = kit.Label(frame, "", 22);
+    Text& time = kit.Label(frame, "", size);
     for (Text* text : {&shadow, &time}) {
         text->bold = true;
         text->wrap = false;

@@ -1,6 +1,7 @@
 #include "scene/interface/LevelButtonBuilder.h"
 
 #include "effects/ButtonLooks.h"
+#include "flow/layout/SelectPlan.h"
 #include "flow/screens/SelectLevelScript.h"
 #include "flow/widgets/ItemUnit.h"
 #include "flow/widgets/SelectLevelClickButton.h"
@@ -82,7 +83,7 @@ LevelButtonBuilder::Make LevelButtonBuilder::Template(const InterfaceKit& kit, c
     art.currentLooks = kit.LooksOf("level_current");
     art.lockedLook = kit.Art("level_locked");
     art.starLook = kit.Art("star");
-    art.buttonSize = {table.cellWidth - 10.0f, table.cellHeight - 6.0f};
+    art.buttonSize = {table.cellWidth - SelectPlan::kCellMargin, table.cellWidth - SelectPlan::kCellHeightMargin};
     art.numberAt = kit.FaceOffset("level_open", art.buttonSize);
     static const GameAssets kNoArt;
     const InterfaceKit tableKit{kit.scene, kNoArt, kit.language};

@@ -1,6 +1,7 @@
 // The camera fit: the aspect bands' pinned results, the two placements, the
-// portrait start, refits on every change of the screen, and the whole board
-// inside the window and its safe area on screens of every shape.
+// portrait start, refits on every change of the screen, the turn a window
+// drawn tall or wide makes, and the whole board inside the window and its
+// safe area on screens of every shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -422,6 +423,81 @@ TEST(CameraFit, WholeBoardInsideTheWindowAndSafeAreaOnEveryScreen) {
         s.h.StepFrame();
         ExpectBoardInside(s.h, s.h.screen.GetSafeArea());
     }
+}
+
+// A window the player draws tall is a new shape: the game turns with it as
+// its button turns it, once, without asking the window to turn back, and
+// the button keeps turning the window itself.
+TEST(Orientation, AWindowDrawnTallOrWideTurnsTheGameOnceAndTheButtonStillTurnsTheWindow) {
+    GameTestScene s;
+    auto* ads = dynamic_cast<platform::LocalAdService*>(s.h.scene.services.ads);
+    ASSERT_NE(ads, nullptr);
+    s.StartLevel(1);
+    const InGameScript& hud = *s.game.inGameScript;
+    const CameraPos& fitter = *s.game.holder->camScript;
+    const platform::Transform& view = s.game.camera->GetTransform();
+    const std::size_t requests = s.h.screen.GetRequests().size();
+    const int loads = ads->GetCounters().loads;
+    const int fits = fitter.GetFitCount();
+    s.ClearSounds();
+    const auto drawn = [&](int width, int height) {
+        s.h.screen.SetSize(width, height);
+        s.h.screen.SetOrientation(height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+        s.h.StepFrame();
+    };
+
+    const auto hintAt = [&](const platform::GameObject* hint) {
+        return hint->GetComponent<platform::RectTransform>()->GetScreenRect();
+    };
+    drawn(720, 1280);
+    const platform::PixelRect firstFrame = hintAt(hud.findButton2);
+    s.h.StepFrames(2);
+    EXPECT_EQ(hintAt(hud.findButton2), firstFrame) << "the first frame of the new shape has the HUD laid out for it";
+    EXPECT_EQ(s.h.screen.GetWidth(), 720) << "the window keeps the shape the player gave it";
+    EXPECT_TRUE(hud.portraitPanel->IsActiveSelf());
+    EXPECT_FALSE(hud.landscapePanel->IsActiveSelf());
+    EXPECT_EQ(hud.glg->spacing.x, 50.0f);
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_EQ(fitter.GetFitCount(), fits + 1) << "one fit, in the frame the new shape came, for the turned placement";
+    { SCOPED_TRACE("board 1"); ExpectBoardInside(s.h, BelowTheHud(s)); }
+    for (std::size_t k = requests; k < s.h.screen.GetRequests().size(); ++k) {
+        EXPECT_EQ(s.h.screen.GetRequests()[k], ScreenOrientation::Portrait) << "nothing asks the window to turn back";
+    }
+    EXPECT_TRUE(s.Sounds().empty()) << "no button was pressed";
+
+    // More of the same shape: laid out again, not turned again.
+    drawn(700, 1300);
+    drawn(760, 1240);
+    EXPECT_EQ(Count(s.h.application.GetLogLines(), "RotationGame"), 1);
+    EXPECT_EQ(fitter.GetFitCount(), fits + 3);
+    { SCOPED_TRACE("board 2"); ExpectBoardInside(s.h, BelowTheHud(s)); }
+    s.h.StepSeconds(0.6);
+    EXPECT_EQ(ads->GetCounters().loads, loads + 2) << "the ads are rebuilt for the new shape";
+    EXPECT_EQ(AdsController::Instance()->GetBannerSize().width, 760);
+
+    // The button turns the window wide, and the game does not turn twice.
+    PressTurn(s);
+    s.h.StepFrames(2);
+    EXPECT_EQ(s.h.screen.GetRequests().back(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(s.h.screen.GetWidth(), 1240);
+    EXPECT_TRUE(hud.landscapePanel->IsActiveSelf());
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_EQ(Count(s.h.application.GetLogLines(), "RotationGame"), 2);
+    { SCOPED_TRACE("board 3"); ExpectBoardInside(s.h, BelowTheHud(s)); }
+
+    // Drawn tall again, and back wide by hand.
+    drawn(800, 1200);
+    EXPECT_TRUE(hud.portraitPanel->IsActiveSelf());
+    drawn(1200, 800);
+    const platform::PixelRect wideFrame = hintAt(hud.findButton1);
+    s.h.StepFrames(2);
+    EXPECT_EQ(hintAt(hud.findButton1), wideFrame) << "the first frame of the new shape has the HUD laid out for it";
+    EXPECT_TRUE(hud.landscapePanel->IsActiveSelf());
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_EQ(s.TileAt({5, 5}).render->GetTransform().localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_EQ(Count(s.h.application.GetLogLines(), "RotationGame"), 4);
+    { SCOPED_TRACE("board 4"); ExpectBoardInside(s.h, BelowTheHud(s)); }
 }
 
 TEST(Orientation, TheOpenLevelTableIsLaidOutAgainForTheTurnedScreen) {

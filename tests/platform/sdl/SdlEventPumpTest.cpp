@@ -186,6 +186,21 @@ TEST_F(SdlEventPumpTest, FocusAndBackgroundReachTheSceneOncePerChange) {
     EXPECT_FALSE(result.quit);
 }
 
+// A new size is a resize the loop paces its frames for; a window only
+// uncovered or shown again is drawn again and no more.
+TEST_F(SdlEventPumpTest, OnlyANewSizeCountsAsAResize) {
+    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+        result = {};
+        Send(Window(event));
+        EXPECT_TRUE(result.exposed) << int(event);
+        EXPECT_FALSE(result.resized) << int(event);
+    }
+    result = {};
+    Send(Window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_TRUE(result.resized);
+    EXPECT_TRUE(result.exposed);
+}
+
 TEST_F(SdlEventPumpTest, ClosingTheWindowOrQuittingEndsTheRun) {
     Send(Window(SDL_WINDOWEVENT_CLOSE));
     EXPECT_TRUE(result.quit);
