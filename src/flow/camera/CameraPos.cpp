@@ -250,14 +250,17 @@ void CameraPos::RotationPhone(bool landscape) {
 }
 
 void CameraPos::TurnTo(bool landscape) {
-    if (platform::ScreenService* screen = GetScene().services.screen) {
-        screen->RequestOrientation(landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
-    }
-    awaitingTurn = true;
+    platform::ScreenService* screen = GetScene().services.screen;
+    if (screen) screen->RequestOrientation(landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    // A screen that cannot turn (a page in a browser) keeps its shape: the
+    // turned placement is fitted to it as it is, with the backdrop and the
+    // HUD, instead of waiting out the patience for a change that never comes.
+    const bool screenTurns = screen == nullptr || screen->CanTurn();
+    awaitingTurn = screenTurns;
     turnDeadline = GetTime().unscaledTime + kTurnPatienceSeconds;
     // A screen that turned before the game did (a phone's browser) already
     // has the new shape, and no change of size will come: fit it next frame.
-    if (IsScreenPortrait() != landscape) fittedWidth = fittedHeight = 0;
+    if (!screenTurns || IsScreenPortrait() != landscape) fittedWidth = fittedHeight = 0;
     RotationPhone(landscape);
     if (MainObjControl* holder = MainObjControl::Instant(); holder && holder->cubeCreater) {
         holder->cubeCreater->RotatePhone(landscape);

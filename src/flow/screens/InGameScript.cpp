@@ -20,6 +20,7 @@
 #include "persistence/Settings.h"
 #include "persistence/Statistics.h"
 #include "platform/GameObject.h"
+#include "platform/system/ScreenService.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/routine/RoutineWaits.h"
@@ -195,7 +196,17 @@ void InGameScript::Pause() {
 }
 
 void InGameScript::RotationGame() {
-    TurnGame(CameraPos::IsScreenPortrait(GetScene()));
+    // Which way the game stands is read from the screen, which follows each
+    // press. A screen that cannot turn (a page in a browser) never does:
+    // there the game's own placement says it, so that a second press turns
+    // the view back instead of asking for the same turn again.
+    const platform::ScreenService* screen = GetScene().services.screen;
+    const MainObjControl* holder = MainObjControl::Instant();
+    const CameraPos* camera = holder ? holder->camScript : nullptr;
+    const bool standsPortrait = screen != nullptr && !screen->CanTurn() && camera != nullptr
+                                    ? !camera->IsLandscapePlacement()
+                                    : CameraPos::IsScreenPortrait(GetScene());
+    TurnGame(standsPortrait);
     PlayClick();
 }
 

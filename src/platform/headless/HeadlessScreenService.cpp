@@ -13,7 +13,7 @@ void HeadlessScreenService::SetSize(int newWidth, int newHeight) {
 void HeadlessScreenService::RequestOrientation(ScreenOrientation requested) {
     requests.push_back(requested);
     // Free rotation leaves the choice to a device that the test does not hold.
-    if (requested == ScreenOrientation::AutoRotation || requested == ScreenOrientation::Unknown) return;
+    if (requested == ScreenOrientation::AutoRotation || requested == ScreenOrientation::Unknown || !turns) return;
     if (IsPortraitKind(requested) != IsPortraitKind(orientation)) {
         std::swap(width, height);
         // A quarter turn moves the notch from a long side to a short one;

@@ -16,6 +16,7 @@ public:
     PixelRect GetSafeArea() const override { return safeArea; }
     ScreenOrientation GetOrientation() const override { return orientation; }
     void RequestOrientation(ScreenOrientation requested) override;
+    bool CanTurn() const override { return turns; }
 
     // Test side. SetSize also makes the safe area the whole screen.
     void SetSize(int newWidth, int newHeight);
@@ -24,6 +25,9 @@ public:
     // Sets the orientation as the device reports it, without turning the size.
     void SetOrientation(ScreenOrientation o) { orientation = o; }
     const std::vector<ScreenOrientation>& GetRequests() const { return requests; }
+    // A screen that cannot be turned, as a page in a browser: requests are
+    // recorded and change nothing.
+    void SetCanTurn(bool can) { turns = can; }
 
 private:
     int width = 1920;
@@ -32,6 +36,7 @@ private:
     PixelRect safeArea{0.0f, 0.0f, 1920.0f, 1080.0f};
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     std::vector<ScreenOrientation> requests;
+    bool turns = true;
 };
 
 }  // namespace pawpath::platform

@@ -17,6 +17,10 @@ public:
     virtual PixelRect         GetSafeArea() const = 0;     // may be empty (width 0) when unknown
     virtual ScreenOrientation GetOrientation() const = 0;
     virtual void              RequestOrientation(ScreenOrientation orientation) = 0;  // may take effect a frame or more later
+    // False where the game cannot turn the screen at all (a page in a
+    // browser, which turns only with the phone): a request then changes
+    // nothing, and no change of shape is to be waited for.
+    virtual bool              CanTurn() const { return true; }
 };
 
 }  // namespace pawpath::platform

@@ -14,6 +14,7 @@ public:
     PixelRect GetSafeArea() const override;
     // A page cannot turn the phone: the viewport's shape decides.
     void RequestOrientation(ScreenOrientation orientation) override;
+    bool CanTurn() const override { return false; }
 };
 
 }  // namespace pawpath::platform

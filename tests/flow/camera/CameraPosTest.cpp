@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/system/ScreenSize.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/RectTransform.h"
@@ -513,5 +514,62 @@ TEST(Orientation, TheOpenLevelTableIsLaidOutAgainForTheTurnedScreen) {
                                           ->GetScreenRect();
         EXPECT_GE(r.x, 0.0f);
         EXPECT_LE(r.x + r.width, 720.0f);
+    }
+}
+
+namespace {
+
+// The backdrop, a plain quad, fills the camera's view: centred on it, turned
+// with it and as large as it, however the camera now stands.
+void ExpectBackdropFillsTheView(GameTestScene& s) {
+    const platform::GameObject* backdrop = s.h.scene.Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const platform::Camera& camera = *s.game.camera;
+    const float o = camera.orthographicSize;
+    const float a = camera.GetAspect(platform::GetScreenSize(s.h.scene));
+    const platform::Transform& t = backdrop->transform;
+    EXPECT_FLOAT_EQ(t.localScale.x, 2.0f * o * a);
+    EXPECT_FLOAT_EQ(t.localScale.y, 2.0f * o);
+    EXPECT_FLOAT_EQ(t.localEulerAngles.z, camera.GetTransform().GetWorldRotationZ());
+    EXPECT_FLOAT_EQ(t.GetPosition().x, camera.GetTransform().GetPosition().x);
+    EXPECT_FLOAT_EQ(t.GetPosition().y, camera.GetTransform().GetPosition().y);
+}
+
+}  // namespace
+
+TEST(Orientation, OnAScreenThatCannotTurnTheButtonTurnsTheViewInPlaceAndASecondPressTurnsItBack) {
+    GameTestScene s;
+    s.h.screen.SetCanTurn(false);  // a page in a browser on a wide screen
+    // The stand-in art has no backdrop picture: a plain quad, fitted as the game fits its own.
+    BgScale& bg = s.h.scene.CreateObject("Backdrop").AddComponent<BgScale>();
+    bg.cam = s.game.camera;
+    s.game.holder->camScript->onFitted.push_back([&bg] { bg.Fit(); });
+    s.StartLevel(1);
+    s.h.StepFrames(2);
+    const InGameScript& hud = *s.game.inGameScript;
+    const platform::Transform& view = s.game.camera->GetTransform();
+    ExpectBackdropFillsTheView(s);
+
+    PressTurn(s);
+    s.h.StepFrames(2);
+    EXPECT_EQ(s.h.screen.GetRequests().back(), ScreenOrientation::Portrait);
+    EXPECT_EQ(s.h.screen.GetWidth(), 1280) << "the page keeps its shape";
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 90));
+    EXPECT_TRUE(hud.portraitPanel->IsActiveSelf());
+    {
+        SCOPED_TRACE("turned in place");
+        ExpectBackdropFillsTheView(s);
+        ExpectBoardInside(s.h, s.h.screen.GetSafeArea());
+    }
+
+    PressTurn(s);
+    s.h.StepFrames(2);
+    EXPECT_EQ(s.h.screen.GetRequests().back(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(view.localEulerAngles, Vector3(0, 0, 0));
+    EXPECT_TRUE(hud.landscapePanel->IsActiveSelf());
+    {
+        SCOPED_TRACE("turned back");
+        ExpectBackdropFillsTheView(s);
+        ExpectBoardInside(s.h, BelowTheHud(s));
     }
 }
