@@ -165,37 +165,26 @@ void BM_SoftwareFrameOneCardMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrameOneCardMoves)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The first frame at 3840 x 2160 (a turn, a resize): the whole screen, every
-// picture scaled to its new size before it is drawn.
-void BM_SoftwareFirstFrameAt4K(benchmark::State& state) {
+// A whole frame at 3840 x 2160. Argument 0: the first frame after a turn or
+// a resize, every picture scaled to its new size before it is drawn;
+// argument 1: the same frame again with its copies in hand, a full redraw's
+// fill alone.
+void BM_SoftwareWholeFrameAt4K(benchmark::State& state) {
     constexpr int kW = 3840, kH = 2160;
+    const bool copiesKept = state.range(0) != 0;
     Offscreen out(kW, kH);
     Board board(kW, kH);
     out.list.Build(board.scene, {kW, kH});
     out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);  // uploads
     for (auto _ : state) {
-        out.renderer.GetScaledCopies().Clear();
+        if (!copiesKept) out.renderer.GetScaledCopies().Clear();
         out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
         SDL_RenderFlush(out.display->GetRenderer());
     }
     state.counters["copies"] = static_cast<double>(out.renderer.GetScaledCopies().Count());
     state.counters["copyMB"] = static_cast<double>(out.renderer.GetScaledCopies().Bytes()) / (1 << 20);
 }
-BENCHMARK(BM_SoftwareFirstFrameAt4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same frame again with its copies in hand: a full redraw's fill alone.
-void BM_SoftwareWholeFrameAt4K(benchmark::State& state) {
-    constexpr int kW = 3840, kH = 2160;
-    Offscreen out(kW, kH);
-    Board board(kW, kH);
-    out.list.Build(board.scene, {kW, kH});
-    out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
-    for (auto _ : state) {
-        out.renderer.Draw(out.display->GetRenderer(), out.display->GetRendererGeneration(), out.list);
-        SDL_RenderFlush(out.display->GetRenderer());
-    }
-}
-BENCHMARK(BM_SoftwareWholeFrameAt4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SoftwareWholeFrameAt4K)->ArgName("copiesKept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -139,14 +139,16 @@ struct SdlPlatform::State {
     // is due (a wait ends, the run's time is up), at least a frame. True
     // when it slept: the frame's work is then not repeated until then.
     bool SleepWhileIdle(Scene& scene, double period, std::optional<double> seconds) {
-        const std::optional<double> due = IdleSeconds(scene, period, seconds);
-        if (!due) return false;
+        if (screen->HasPendingRequest()) return false;
+        double due = scene.SecondsUntilDue();
+        if (seconds) due = std::min(due, *seconds - scene.time.unscaledTime);
+        if (due < 2.0 * period) return false;
 #if defined(__EMSCRIPTEN__)
         // The browser's loop cannot block: its frames stop instead, until an
         // input event (SDL's event watch) or the due time wakes them.
-        WebMainLoop::Sleep(*due);
+        WebMainLoop::Sleep(due);
 #else
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(*due);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(due);
         for (;;) {
             // In short sleeps, so a stop signal (which wakes no event wait)
             // is seen soon; the scene is not stepped for them.
@@ -155,16 +157,6 @@ struct SdlPlatform::State {
         }
 #endif
         return true;
-    }
-
-    // How long the scene has nothing to do (nothing moves, no wait ends, the
-    // run's time is not up), when that is two frames or more.
-    std::optional<double> IdleSeconds(const Scene& scene, double period, std::optional<double> seconds) const {
-        if (screen->HasPendingRequest()) return std::nullopt;
-        double due = scene.SecondsUntilDue();
-        if (seconds) due = std::min(due, *seconds - scene.time.unscaledTime);
-        if (due < 2.0 * period) return std::nullopt;
-        return due;
     }
 
     // Draws and presents the frame unless the window already shows exactly
